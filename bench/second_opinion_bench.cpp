@@ -1,8 +1,8 @@
 // Timings of the second-opinion models: one homogeneous march and one rating by it.
 #include <benchmark/benchmark.h>
 
-#include "engine/homogeneous_flow.h"
-#include "engine/tube_rating.h"
+#include "engine/flow/homogeneous_flow.h"
+#include "engine/flow/tube_rating.h"
 
 namespace {
 

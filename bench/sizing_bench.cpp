@@ -1,10 +1,10 @@
 // Timings of the sizing engine: one whole sizing and the friction factor alone.
 #include <benchmark/benchmark.h>
 
-#include "engine/MdlLiquid.h"
-#include "engine/Mdlfrictionfactor.h"
-#include "engine/calculation_request.h"
-#include "engine/output_texts.h"
+#include "engine/input/calculation_request.h"
+#include "engine/properties/Mdlfrictionfactor.h"
+#include "engine/sizing/MdlLiquid.h"
+#include "engine/sizing/output_texts.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/units.h"
+#include "engine/core/units.h"
 #include "exit_codes.h"
 
 namespace capillary::cli {

@@ -6,7 +6,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/input_fields.h"
+#include "engine/input/input_fields.h"
 
 namespace capillary::cli {
 

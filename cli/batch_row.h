@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "batch_header.h"
-#include "engine/units.h"
+#include "engine/core/units.h"
 
 namespace capillary::cli {
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
-#include "engine/flow_profile_figures.h"
+#include "engine/flow/flow_profile_figures.h"
 
 namespace capillary::cli {
 namespace {

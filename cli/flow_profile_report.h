@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/homogeneous_flow.h"
-#include "engine/units.h"
+#include "engine/core/units.h"
+#include "engine/flow/homogeneous_flow.h"
 
 namespace capillary::cli {
 

@@ -18,8 +18,8 @@
 
 #include <CLI/CLI.hpp>
 
-#include "engine/input_fields.h"
-#include "engine/validation_table.h"
+#include "engine/analysis/validation_table.h"
+#include "engine/input/input_fields.h"
 #include "io/project_design.h"
 #include "io/project_file_reader.h"
 #include "product.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/rating_request.h"
-#include "engine/tube_rating.h"
+#include "engine/flow/tube_rating.h"
+#include "engine/input/rating_request.h"
 #include "exit_codes.h"
 
 namespace capillary::cli {

@@ -5,8 +5,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/figure_texts.h"
-#include "engine/unit_labels.h"
+#include "engine/analysis/figure_texts.h"
+#include "engine/input/unit_labels.h"
 
 namespace capillary::cli {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "engine/figure_texts.h"
-#include "engine/fixed_point.h"
+#include "engine/analysis/figure_texts.h"
+#include "engine/core/fixed_point.h"
 
 namespace capillary::cli {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/second_opinion.h"
-#include "engine/units.h"
+#include "engine/analysis/second_opinion.h"
+#include "engine/core/units.h"
 #include "sizing_run.h"
 
 namespace capillary::cli {

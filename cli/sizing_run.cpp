@@ -1,6 +1,6 @@
 #include "sizing_run.h"
 
-#include "engine/messages.h"
+#include "engine/input/messages.h"
 
 namespace capillary::cli {
 namespace {

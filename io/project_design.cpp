@@ -1,6 +1,6 @@
 #include "io/project_design.h"
 
-#include "engine/unit_switch.h"
+#include "engine/input/unit_switch.h"
 
 namespace capillary {
 

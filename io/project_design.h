@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/calculation_request.h"
+#include "engine/input/calculation_request.h"
 #include "io/project_record.h"
 
 namespace capillary {

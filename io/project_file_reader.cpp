@@ -6,9 +6,9 @@
 #include <fstream>
 #include <system_error>
 
-#include "engine/Mdlproperties.h"
-#include "engine/numeric_text.h"
-#include "engine/unit_switch.h"
+#include "engine/core/numeric_text.h"
+#include "engine/input/unit_switch.h"
+#include "engine/properties/Mdlproperties.h"
 #include "project_value.h"
 #include "text_encoding.h"
 

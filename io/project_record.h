@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/units.h"
+#include "engine/core/units.h"
 
 namespace capillary {
 

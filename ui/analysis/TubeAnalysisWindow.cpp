@@ -20,8 +20,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "engine/figure_texts.h"
-#include "engine/flow_profile_figures.h"
+#include "engine/analysis/figure_texts.h"
+#include "engine/flow/flow_profile_figures.h"
 #include "ui/analysis/analysis_charts.h"
 #include "ui/analysis/analysis_tables.h"
 #include "ui/analysis/chart_export.h"

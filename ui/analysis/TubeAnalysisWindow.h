@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/tube_analysis.h"
+#include "engine/analysis/tube_analysis.h"
 
 class QChartView;
 class QLabel;

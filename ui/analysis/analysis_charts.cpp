@@ -13,10 +13,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Mdlfitting.h"
-#include "engine/figure_texts.h"
-#include "engine/flow_profile_figures.h"
-#include "engine/unit_labels.h"
+#include "engine/analysis/figure_texts.h"
+#include "engine/flow/flow_profile_figures.h"
+#include "engine/input/unit_labels.h"
+#include "engine/sizing/Mdlfitting.h"
 #include "ui/common/qt_text.h"
 
 namespace capillary {

@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "engine/homogeneous_flow.h"
-#include "engine/tube_analysis.h"
+#include "engine/analysis/tube_analysis.h"
+#include "engine/flow/homogeneous_flow.h"
 
 class QChart;
 

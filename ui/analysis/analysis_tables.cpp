@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/csv_text.h"
-#include "engine/figure_texts.h"
-#include "engine/fixed_point.h"
-#include "engine/flow_profile_figures.h"
-#include "engine/unit_labels.h"
+#include "engine/analysis/figure_texts.h"
+#include "engine/core/fixed_point.h"
+#include "engine/flow/flow_profile_figures.h"
+#include "engine/input/unit_labels.h"
+#include "io/csv_text.h"
 #include "ui/common/qt_text.h"
 
 namespace capillary {

@@ -4,9 +4,9 @@
 
 #include <optional>
 
-#include "engine/homogeneous_flow.h"
-#include "engine/second_opinion.h"
-#include "engine/tube_analysis.h"
+#include "engine/analysis/second_opinion.h"
+#include "engine/analysis/tube_analysis.h"
+#include "engine/flow/homogeneous_flow.h"
 
 class QTableWidget;
 

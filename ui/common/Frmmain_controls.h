@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/input_fields.h"
+#include "engine/input/input_fields.h"
 
 class QComboBox;
 class QLabel;

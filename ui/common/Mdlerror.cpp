@@ -3,7 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 
-#include "engine/messages.h"
+#include "engine/input/messages.h"
 #include "ui/common/qt_text.h"
 #include "ui/platform/platform_services.h"
 

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "engine/units.h"
+#include "engine/core/units.h"
 
 namespace capillary {
 

@@ -13,7 +13,7 @@
 
 #include <initializer_list>
 
-#include "engine/field_entry_checks.h"
+#include "engine/input/field_entry_checks.h"
 #include "ui/common/design_fonts.h"
 #include "ui/common/field_background.h"
 #include "ui/common/logo_movie.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "engine/design_case.h"
-#include "engine/tube_analysis.h"
+#include "engine/analysis/tube_analysis.h"
+#include "engine/sizing/design_case.h"
 #include "io/project_record.h"
 #include "ui/common/Frmmain_controls.h"
 #include "ui/common/session.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/MdlLiquid.h"
-#include "engine/calculation_request.h"
-#include "engine/output_texts.h"
+#include "engine/input/calculation_request.h"
+#include "engine/sizing/MdlLiquid.h"
+#include "engine/sizing/output_texts.h"
 #include "ui/analysis/TubeAnalysisWindow.h"
 #include "ui/common/Mdlclear.h"
 #include "ui/common/Mdlerror.h"

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/numeric_text.h"
-#include "engine/unit_switch.h"
+#include "engine/core/numeric_text.h"
+#include "engine/input/unit_switch.h"
 #include "io/project_design.h"
 #include "io/project_file_reader.h"
 #include "io/project_file_writer.h"

@@ -4,7 +4,7 @@
 
 #include <ctime>
 
-#include "engine/units.h"
+#include "engine/core/units.h"
 
 namespace capillary {
 

@@ -7,9 +7,9 @@
 
 #include <string_view>
 
-#include "engine/fixed_point.h"
-#include "engine/unit_labels.h"
-#include "engine/unit_switch.h"
+#include "engine/core/fixed_point.h"
+#include "engine/input/unit_labels.h"
+#include "engine/input/unit_switch.h"
 #include "ui/common/qt_text.h"
 
 namespace capillary {

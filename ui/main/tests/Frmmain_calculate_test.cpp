@@ -1,7 +1,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "engine/messages.h"
+#include "engine/input/messages.h"
 #include "ui/main/tests/main_window_fixture.h"
 
 using namespace capillary;
