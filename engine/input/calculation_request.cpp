@@ -1,21 +1,26 @@
 #include "engine/input/calculation_request.h"
 
 #include "engine/core/numeric_text.h"
+#include "engine/input/field_limits.h"
 #include "engine/input/messages.h"
 
 namespace capillary {
 namespace {
 
-constexpr double kLowestEvaporatingTemperature = -40.0;  // °F and °C alike
-constexpr double kLowestCondensingF = 80.0;
-constexpr double kLowestCondensingC = 25.0;
-
 struct Checker {
     CalculationRequest& request;
+
+    UnitSystem unit;
 
     bool fail(InputField field, std::string_view message) {
         request.failure = InputFailure{field, message};
         return false;
+    }
+    // The field's range message when `value` lies below its lowest, as the table of limits
+    // gives it.
+    bool atLeastLowest(InputField field, double value) {
+        const FieldRange& range = fieldLimits(field)->in(unit);
+        return value >= range.lowest || fail(field, range.belowLowestMessage);
     }
     // The value of a numeric text, or a "Data is not complete. " failure of its field.
     std::optional<double> require(InputField field, const std::string& text) {
@@ -37,7 +42,7 @@ CalculationRequest checkCalculationRequest(InputTexts texts, UnitSystem unit) {
     CalculationRequest request;
     request.texts = std::move(texts);
     InputTexts& t = request.texts;
-    Checker check{request};
+    Checker check{request, unit};
     const bool metric = unit == UnitSystem::Metric;
 
     if (t.refrigerant.empty()) {
@@ -51,16 +56,10 @@ CalculationRequest checkCalculationRequest(InputTexts texts, UnitSystem unit) {
 
     auto evaporating = check.require(InputField::Txtet, t.evaporating);
     if (!evaporating) return request;
-    if (*evaporating < kLowestEvaporatingTemperature) {
-        check.fail(InputField::Txtet, metric ? Mdlerror::kEvapRangeC : Mdlerror::kEvapRangeF);
-        return request;
-    }
+    if (!check.atLeastLowest(InputField::Txtet, *evaporating)) return request;
     auto condensing = check.require(InputField::Txtct, t.condensing);
     if (!condensing) return request;
-    if (*condensing < (metric ? kLowestCondensingC : kLowestCondensingF)) {
-        check.fail(InputField::Txtct, metric ? Mdlerror::kCondRangeC : Mdlerror::kCondRangeF);
-        return request;
-    }
+    if (!check.atLeastLowest(InputField::Txtct, *condensing)) return request;
     const double superheat = valueOrZero(t.superheat);
     const double subcooling = valueOrZero(t.subcooling);
 
@@ -81,8 +80,12 @@ CalculationRequest checkCalculationRequest(InputTexts texts, UnitSystem unit) {
         d.sc = toEnglish(Quantity::TemperatureDifference, subcooling);
         d.dpd = toEnglish(Quantity::PressureGradient, *maxPressureDrop);
     } else {
-        d = DesignCase{*capacity, *evaporating, *condensing,
-                       superheat, subcooling,   *maxPressureDrop};
+        d = DesignCase{.CAPACITY = *capacity,
+                       .et = *evaporating,
+                       .ct = *condensing,
+                       .sh = superheat,
+                       .sc = subcooling,
+                       .dpd = *maxPressureDrop};
     }
     request.circuits = *circuits;
     return request;

@@ -6,6 +6,7 @@
 
 #include "engine/core/fixed_point.h"
 #include "engine/core/numeric_text.h"
+#include "engine/input/field_limits.h"
 
 namespace capillary {
 namespace {
@@ -15,23 +16,10 @@ constexpr double kNoLowerLimit = -std::numeric_limits<double>::infinity();
 }  // namespace
 
 std::optional<TypingLimits> typingLimits(InputField field, UnitSystem unit) {
-    const bool metric = unit == UnitSystem::Metric;
-    switch (field) {
-        case InputField::Txtcapacity:
-            return TypingLimits{kNoLowerLimit, metric ? 35.0 : 10.0};
-        case InputField::Txtet:
-            return TypingLimits{-40.0, metric ? 12.0 : 55.0};
-        case InputField::Txtct:
-            return TypingLimits{kNoLowerLimit, metric ? 65.0 : 150.0};
-        case InputField::Txtsc:
-            return TypingLimits{kNoLowerLimit, metric ? 10.0 : 20.0};
-        case InputField::Cmbrt:
-        case InputField::Txtsh:
-        case InputField::Cmbdpd:
-        case InputField::Txtcircuit:
-            return std::nullopt;
-    }
-    return std::nullopt;
+    const FieldLimits* limits = fieldLimits(field);
+    if (!limits || !checkedWhileTyping(field)) return std::nullopt;
+    const FieldRange& range = limits->in(unit);
+    return TypingLimits{limits->typingChecksLowest ? range.lowest : kNoLowerLimit, range.highest};
 }
 
 namespace {

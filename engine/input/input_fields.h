@@ -33,6 +33,7 @@ struct InputFieldInfo {
     std::string_view UnitLabels::*tooltip;  // its tooltip in each unit system; null when none
     std::string_view option;                // capillary-size option, e.g. "--circuits"
     std::string_view column;                // batch CSV column and JSON key, e.g. "circuits"
+    std::string_view noun;                  // how messages speak of it: "number of circuits"
     std::string InputTexts::*text;
 };
 
@@ -44,6 +45,7 @@ inline constexpr std::array<InputFieldInfo, 8> kInputFields{{
      .tooltip = nullptr,
      .option = "--refrigerant",
      .column = "refrigerant",
+     .noun = "refrigerant",
      .text = &InputTexts::refrigerant},
     {.field = InputField::Txtcapacity,
      .control = "Txtcapacity",
@@ -52,6 +54,7 @@ inline constexpr std::array<InputFieldInfo, 8> kInputFields{{
      .tooltip = &UnitLabels::capacityTip,
      .option = "--capacity",
      .column = "capacity",
+     .noun = "capacity",
      .text = &InputTexts::capacity},
     {.field = InputField::Txtet,
      .control = "Txtet",
@@ -60,6 +63,7 @@ inline constexpr std::array<InputFieldInfo, 8> kInputFields{{
      .tooltip = &UnitLabels::evaporatingTip,
      .option = "--evaporating",
      .column = "evaporating",
+     .noun = "evaporating temperature",
      .text = &InputTexts::evaporating},
     {.field = InputField::Txtct,
      .control = "Txtct",
@@ -68,6 +72,7 @@ inline constexpr std::array<InputFieldInfo, 8> kInputFields{{
      .tooltip = &UnitLabels::condensingTip,
      .option = "--condensing",
      .column = "condensing",
+     .noun = "condensing temperature",
      .text = &InputTexts::condensing},
     {.field = InputField::Txtsh,
      .control = "Txtsh",
@@ -76,6 +81,7 @@ inline constexpr std::array<InputFieldInfo, 8> kInputFields{{
      .tooltip = &UnitLabels::superheatTip,
      .option = "--superheat",
      .column = "superheat",
+     .noun = "superheat",
      .text = &InputTexts::superheat},
     {.field = InputField::Txtsc,
      .control = "Txtsc",
@@ -84,6 +90,7 @@ inline constexpr std::array<InputFieldInfo, 8> kInputFields{{
      .tooltip = &UnitLabels::subcoolingTip,
      .option = "--subcooling",
      .column = "subcooling",
+     .noun = "subcooling",
      .text = &InputTexts::subcooling},
     {.field = InputField::Cmbdpd,
      .control = "Cmbdpd",
@@ -92,6 +99,7 @@ inline constexpr std::array<InputFieldInfo, 8> kInputFields{{
      .tooltip = nullptr,
      .option = "--max-dp",
      .column = "max_dp",
+     .noun = "pressure drop",
      .text = &InputTexts::maxPressureDrop},
     {.field = InputField::Txtcircuit,
      .control = "Txtcircuit",
@@ -100,6 +108,7 @@ inline constexpr std::array<InputFieldInfo, 8> kInputFields{{
      .tooltip = nullptr,
      .option = "--circuits",
      .column = "circuits",
+     .noun = "number of circuits",
      .text = &InputTexts::circuits},
 }};
 

@@ -5,91 +5,68 @@
 #include "engine/core/fixed_point.h"
 #include "engine/core/numeric_text.h"
 #include "engine/core/units.h"
+#include "engine/input/field_limits.h"
+#include "engine/input/input_fields.h"
 #include "engine/input/typing_rejection.h"
 #include "engine/properties/Mdlproperties.h"
 
 namespace capillary {
 namespace {
 
-struct Range {
-    double lowest;
-    double highest;
-};
-
 // What a numeric value must be to stand.
 enum class Rule { WithinRange, AboveZero, WholeFromOne };
 
-// How a numeric rating value is spoken of and bounded in each unit system.
+// How a numeric rating value is spoken of and bounded in one unit system.
 struct Wording {
     Rule rule;
     std::string_view noun;
     std::string_view highestWord = {};
-    Range english = {}, metric = {};
-    std::string_view englishUnit = {}, metricUnit = {};
+    FieldRange range = {};
 };
 
-// The temperatures take the window's ranges; a tube in service may be rated at more subcooling
-// than the window sizes for, up to 40 °F (22 K).
-Wording wordingOf(RatingOption option) {
+// The temperatures' ranges, words and nouns are the window's fields'.
+Wording fieldWording(InputField field, UnitSystem unit) {
+    const FieldLimits& limits = *fieldLimits(field);
+    return {Rule::WithinRange, inputFieldInfo(field).noun, limits.highestWord, limits.in(unit)};
+}
+
+Wording wordingOf(RatingOption option, UnitSystem unit) {
     switch (option) {
         case RatingOption::Bore:
             return {Rule::AboveZero, "bore"};
         case RatingOption::TubeLength:
             return {Rule::AboveZero, "tube length"};
         case RatingOption::Evaporating:
-            return {Rule::WithinRange,
-                    "evaporating temperature",
-                    "highest",
-                    {-40, 55},
-                    {-40, 12},
-                    "F",
-                    "C"};
+            return fieldWording(InputField::Txtet, unit);
         case RatingOption::Condensing:
-            return {Rule::WithinRange,
-                    "condensing temperature",
-                    "highest",
-                    {80, 150},
-                    {25, 65},
-                    "F",
-                    "C"};
-        case RatingOption::Subcooling:
-            return {Rule::WithinRange, "subcooling", "largest", {0, 40}, {0, 22}, "F", "K"};
+            return fieldWording(InputField::Txtct, unit);
+        case RatingOption::Subcooling: {
+            // A tube in service may be rated at more subcooling than the window sizes for.
+            Wording w = fieldWording(InputField::Txtsc, unit);
+            w.range = unit == UnitSystem::Metric ? FieldRange{0, 22, "K", "K"}
+                                                 : FieldRange{0, 40, "F", "F"};
+            return w;
+        }
         case RatingOption::Refrigerant:
         case RatingOption::Circuits:
             break;
     }
-    return {Rule::WholeFromOne, "number of circuits"};
+    return {Rule::WholeFromOne, inputFieldInfo(InputField::Txtcircuit).noun};
 }
 
-// " (Valid Range Is 80 to 150 F)", worded as the window's tooltips; empty for the unbounded.
-std::string rangeTip(const Wording& w, UnitSystem unit) {
+// " (Valid Range Is 80 to 150 F)", in the reasons' unit words; empty for the unbounded.
+std::string rangeTip(const Wording& w) {
     if (w.rule != Rule::WithinRange) return {};
-    const bool metric = unit == UnitSystem::Metric;
-    const Range& r = metric ? w.metric : w.english;
-    return " (Valid Range Is " + formatPlainDecimal(r.lowest) + " to " +
-           formatPlainDecimal(r.highest) + " " +
-           std::string(metric ? w.metricUnit : w.englishUnit) + ")";
+    return " (" + validRangeText(w.range, false) + ")";
 }
 
-std::optional<std::string> rangeReason(const Wording& w, double value, UnitSystem unit) {
-    const bool metric = unit == UnitSystem::Metric;
-    const Range& r = metric ? w.metric : w.english;
-    const std::string unitText(metric ? w.metricUnit : w.englishUnit);
-    if (value > r.highest) {
-        return "above " + formatPlainDecimal(r.highest) + " " + unitText + ", the " +
-               std::string(w.highestWord) + " " + std::string(w.noun) + rangeTip(w, unit);
-    }
-    if (value < r.lowest) {
-        return "below " + formatPlainDecimal(r.lowest) + " " + unitText + ", the lowest " +
-               std::string(w.noun) + rangeTip(w, unit);
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> valueReason(const Wording& w, double value, UnitSystem unit) {
+std::optional<std::string> valueReason(const Wording& w, double value) {
     switch (w.rule) {
         case Rule::WithinRange:
-            return rangeReason(w, value, unit);
+            if (auto reason = outOfRangeReason(w.noun, w.highestWord, w.range, value)) {
+                return *reason + rangeTip(w);
+            }
+            return std::nullopt;
         case Rule::AboveZero:
             if (value > 0) return std::nullopt;
             return "the " + std::string(w.noun) + " must be above zero";
@@ -112,11 +89,11 @@ struct Checked {
 };
 
 Checked checkNumber(RatingOption option, std::string_view text, UnitSystem unit) {
-    const Wording w = wordingOf(option);
+    const Wording w = wordingOf(option, unit);
     if (text.empty()) return {0.0, missingReason(w.noun)};
     const std::optional<double> value = parseNumericText(text);
-    if (!value) return {0.0, "not a number" + rangeTip(w, unit)};
-    return {*value, valueReason(w, *value, unit)};
+    if (!value) return {0.0, "not a number" + rangeTip(w)};
+    return {*value, valueReason(w, *value)};
 }
 
 // The refrigerant's name in static storage, so the conditions may hold it.

@@ -5,43 +5,12 @@
 #include "engine/core/fixed_point.h"
 #include "engine/core/numeric_text.h"
 #include "engine/input/field_entry_checks.h"
+#include "engine/input/field_limits.h"
 #include "engine/input/unit_labels.h"
 #include "engine/properties/Mdlproperties.h"
 
 namespace capillary {
 namespace {
-
-// How a field with typing checks speaks of its value and its limits.
-struct FieldWording {
-    std::string_view noun;         // "condensing temperature"
-    std::string_view highestWord;  // "largest" or "highest"
-    std::string_view englishUnit;  // unit of its limits in each system
-    std::string_view metricUnit;
-    std::string_view UnitLabels::*tip;  // its tooltip, or null
-};
-
-std::optional<FieldWording> wordingOf(InputField field) {
-    switch (field) {
-        case InputField::Txtcapacity:
-            return FieldWording{"capacity", "largest", "tons", "kW", &UnitLabels::capacityTip};
-        case InputField::Txtet:
-            return FieldWording{"evaporating temperature", "highest", "F", "C",
-                                &UnitLabels::evaporatingTip};
-        case InputField::Txtct:
-            return FieldWording{"condensing temperature", "highest", "F", "C",
-                                &UnitLabels::condensingTip};
-        case InputField::Txtsc:
-            return FieldWording{"subcooling", "largest", "F", "K", &UnitLabels::subcoolingTip};
-        case InputField::Cmbdpd:
-            return FieldWording{"pressure drop", "", "", "", nullptr};
-        case InputField::Txtcircuit:
-            return FieldWording{"number of circuits", "", "", "", nullptr};
-        case InputField::Cmbrt:
-        case InputField::Txtsh:
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
 
 bool beginsWithMinus(std::string_view text) {
     const std::size_t first = text.find_first_not_of(" \t");
@@ -61,8 +30,9 @@ std::optional<std::string> refrigerantReason(std::string_view text) {
     return "not a known refrigerant; choose " + known;
 }
 
-std::optional<std::string> checkedFieldReason(InputField field, const FieldWording& w,
-                                              std::string_view text, UnitSystem unit) {
+std::optional<std::string> checkedFieldReason(InputField field, std::string_view text,
+                                              UnitSystem unit) {
+    const std::string_view noun = inputFieldInfo(field).noun;
     const std::optional<double> value = parseNumericText(text);
     if (!value) {
         // What typing lets stand unchanged (empty, "-", ".") is for the Calculate command.
@@ -70,18 +40,13 @@ std::optional<std::string> checkedFieldReason(InputField field, const FieldWordi
         return std::string("not a number");
     }
     if (beginsWithMinus(text) && !takesMinusSign(field)) {
-        return "the " + std::string(w.noun) + " field takes no minus sign";
+        return "the " + std::string(noun) + " field takes no minus sign";
     }
-    const std::string_view limitUnit = unit == UnitSystem::Metric ? w.metricUnit : w.englishUnit;
-    if (const auto limits = typingLimits(field, unit)) {
-        if (*value > limits->highest) {
-            return "above " + formatPlainDecimal(limits->highest) + " " + std::string(limitUnit) +
-                   ", the " + std::string(w.highestWord) + " " + std::string(w.noun);
-        }
-        if (*value < limits->lowest) {
-            return "below " + formatPlainDecimal(limits->lowest) + " " + std::string(limitUnit) +
-                   ", the lowest " + std::string(w.noun);
-        }
+    if (const auto typing = typingLimits(field, unit)) {
+        const FieldLimits& limits = *fieldLimits(field);
+        FieldRange typed = limits.in(unit);
+        typed.lowest = typing->lowest;  // the lowest that typing checks, if any
+        if (auto reason = outOfRangeReason(noun, limits.highestWord, typed, *value)) return reason;
     }
     // The window cuts a count to its whole part while typing; a script means what it wrote.
     if (field == InputField::Txtcircuit && std::floor(*value) != *value) {
@@ -101,11 +66,9 @@ std::optional<std::string> typingRejectionReason(InputField field, std::string_v
         if (text.empty() || isNumericText(text)) return std::nullopt;
         return std::string("not a number");
     }
-    const std::optional<FieldWording> wording = wordingOf(field);
-    std::optional<std::string> reason = checkedFieldReason(field, *wording, text, unit);
-    if (reason && wording->tip) {
-        *reason += " (" + std::string(unitLabels(unit).*(wording->tip)) + ")";
-    }
+    std::optional<std::string> reason = checkedFieldReason(field, text, unit);
+    const std::string_view UnitLabels::*tip = inputFieldInfo(field).tooltip;
+    if (reason && tip) *reason += " (" + std::string(unitLabels(unit).*tip) + ")";
     return reason;
 }
 

@@ -1,5 +1,11 @@
 #include "engine/input/unit_labels.h"
 
+#include <string>
+#include <vector>
+
+#include "engine/input/field_limits.h"
+#include "engine/input/input_fields.h"
+
 namespace capillary {
 namespace {
 
@@ -14,11 +20,11 @@ constexpr UnitLabels kEnglish{
     "FPS",
     "Ft ",
     "Psi / Ft",
-    "Valid Range Is 1 to 10 Ton",
-    "Valid Range Is -40 to 55 F",
-    "Valid Range Is 80 to 150 F",
-    "Valid Range Is 0 to 50 F",
-    "Valid Range Is 0 to 20 F",
+    {},  // the tooltips come from the fields' limits
+    {},
+    {},
+    {},
+    {},
     {"1", "1.5", "2", "3", "4", "5", "7", "10", "15", "20", "30", "40", "50", "70", "100"},
     1,
 };
@@ -34,20 +40,44 @@ constexpr UnitLabels kMetric{
     "m/s",
     "mm ",
     "Bar / Meter",
-    "Valid Range Is 1 to 35 KW",
-    "Valid Range Is -40 to 12 C",
-    "Valid Range Is 25 to 65 C",
-    "Valid Range Is 0 to 25 C",
-    "Valid Range Is 0 to 10 C",
+    {},
+    {},
+    {},
+    {},
+    {},
     {"0.05", "0.1", "0.15", "0.2", "0.25", "0.35", "0.5", "0.7", "1", "1.5", "2", "2.5", "3.5", "5",
      "7"},
     2,
 };
 
+// The captions of one unit system with the tooltips written from the fields' limits. Built in
+// place once and never copied, so the tooltips' views keep pointing at their own texts.
+class TippedLabels {
+  public:
+    TippedLabels(const UnitLabels& captions, UnitSystem unit) : labels_(captions) {
+        tips_.reserve(kInputFields.size());
+        for (const InputFieldInfo& info : kInputFields) {
+            const FieldLimits* limits = fieldLimits(info.field);
+            if (!info.tooltip || !limits) continue;
+            labels_.*info.tooltip = tips_.emplace_back(validRangeText(limits->in(unit)));
+        }
+    }
+    TippedLabels(const TippedLabels&) = delete;
+    TippedLabels& operator=(const TippedLabels&) = delete;
+
+    const UnitLabels& labels() const { return labels_; }
+
+  private:
+    std::vector<std::string> tips_;
+    UnitLabels labels_;
+};
+
 }  // namespace
 
 const UnitLabels& unitLabels(UnitSystem unit) {
-    return unit == UnitSystem::Metric ? kMetric : kEnglish;
+    static const TippedLabels english(kEnglish, UnitSystem::English);
+    static const TippedLabels metric(kMetric, UnitSystem::Metric);
+    return unit == UnitSystem::Metric ? metric.labels() : english.labels();
 }
 
 }  // namespace capillary

@@ -1,0 +1,61 @@
+#include "engine/input/field_limits.h"
+
+#include "engine/core/fixed_point.h"
+#include "engine/input/messages.h"
+
+namespace capillary {
+
+const std::array<FieldLimits, 5>& fieldLimitsTable() {
+    static const std::array<FieldLimits, 5> table{{
+        {.field = InputField::Txtcapacity,
+         .highestWord = "largest",
+         .english = {1, 10, "tons", "Ton"},
+         .metric = {1, 35, "kW", "KW"}},
+        {.field = InputField::Txtet,
+         .highestWord = "highest",
+         .english = {-40, 55, "F", "F", Mdlerror::kEvapRangeF},
+         .metric = {-40, 12, "C", "C", Mdlerror::kEvapRangeC},
+         .typingChecksLowest = true},
+        {.field = InputField::Txtct,
+         .highestWord = "highest",
+         .english = {80, 150, "F", "F", Mdlerror::kCondRangeF},
+         .metric = {25, 65, "C", "C", Mdlerror::kCondRangeC}},
+        {.field = InputField::Txtsh,
+         .highestWord = "largest",
+         .english = {0, 50, "F", "F"},
+         .metric = {0, 25, "K", "C"}},
+        {.field = InputField::Txtsc,
+         .highestWord = "largest",
+         .english = {0, 20, "F", "F"},
+         .metric = {0, 10, "K", "C"}},
+    }};
+    return table;
+}
+
+const FieldLimits* fieldLimits(InputField field) {
+    for (const FieldLimits& limits : fieldLimitsTable()) {
+        if (limits.field == field) return &limits;
+    }
+    return nullptr;
+}
+
+std::string validRangeText(const FieldRange& range, bool tipUnit) {
+    return "Valid Range Is " + formatPlainDecimal(range.lowest) + " to " +
+           formatPlainDecimal(range.highest) + " " +
+           std::string(tipUnit ? range.tipUnit : range.unit);
+}
+
+std::optional<std::string> outOfRangeReason(std::string_view noun, std::string_view highestWord,
+                                            const FieldRange& range, double value) {
+    if (value > range.highest) {
+        return "above " + formatPlainDecimal(range.highest) + " " + std::string(range.unit) +
+               ", the " + std::string(highestWord) + " " + std::string(noun);
+    }
+    if (value < range.lowest) {
+        return "below " + formatPlainDecimal(range.lowest) + " " + std::string(range.unit) +
+               ", the lowest " + std::string(noun);
+    }
+    return std::nullopt;
+}
+
+}  // namespace capillary
