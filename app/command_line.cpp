@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "product.h"
+
 namespace capillary {
 namespace {
 
@@ -34,8 +36,9 @@ bool answeredWithoutWindows(const QStringList& arguments, std::FILE* out) {
         return true;
     }
     if (parser.isSet(QStringLiteral("version"))) {
-        std::fprintf(out, "%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                     qPrintable(QCoreApplication::applicationVersion()));
+        std::fprintf(out, "%s %s\n%.*s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(QCoreApplication::applicationVersion()),
+                     static_cast<int>(kProductLicenceNotice.size()), kProductLicenceNotice.data());
         return true;
     }
     return false;

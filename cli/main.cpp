@@ -121,7 +121,8 @@ void declare(CLI::App& app, Options& o) {
     app.add_option("--project", o.project, "the report's project, instead of the file's");
     app.add_option("--note", o.note, "the report's note, instead of the file's");
 #endif
-    app.set_version_flag("--version", "capillary-size " + std::string(capillary::kProductVersion));
+    app.set_version_flag("--version", "capillary-size " + std::string(capillary::kProductVersion) +
+                                          "\n" + std::string(capillary::kProductLicenceNotice));
     app.footer(
         "Each value is the text you would type into the window's field; it passes the same\n"
         "checks. Exit codes: 0 sized (or rated), 1 an input was rejected, 2 no bore meets the\n"

@@ -32,6 +32,7 @@ class StartupTest : public QObject {
     void commandLinesThatCannotRunAreRefused();
     void projectFileNamedAtStartIsOpened();
     void helpAnswersWithoutADisplay();
+    void versionNamesTheLicence();
 };
 
 void StartupTest::commandLineAsksForARun_data() {
@@ -100,19 +101,36 @@ void StartupTest::projectFileNamedAtStartIsOpened() {
              QStringLiteral("Cannot open gone.cqz: the file does not exist."));
 }
 
-// --help must work where no window system is available at all.
-void StartupTest::helpAnswersWithoutADisplay() {
+namespace {
+
+// Runs capillary-design with one option where no window system is available at all, as --help
+// and --version must work; its standard output, once it has ended with exit code 0.
+QByteArray answerWithoutADisplay(const QString& option) {
     QProcess run;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
     }
     run.setProcessEnvironment(environment);
-    run.start(QStringLiteral(CAPILLARY_DESIGN_PATH), {QStringLiteral("--help")});
-    QVERIFY(run.waitForFinished(20000));
-    QCOMPARE(run.exitCode(), 0);
-    const QByteArray help = run.readAllStandardOutput();
+    run.start(QStringLiteral(CAPILLARY_DESIGN_PATH), {option});
+    if (!run.waitForFinished(20000) || run.exitStatus() != QProcess::NormalExit ||
+        run.exitCode() != 0) {
+        return "did not end with exit code 0: " + run.readAllStandardError();
+    }
+    return run.readAllStandardOutput();
+}
+
+}  // namespace
+
+void StartupTest::helpAnswersWithoutADisplay() {
+    const QByteArray help = answerWithoutADisplay(QStringLiteral("--help"));
     QVERIFY2(help.contains("--no-splash") && help.contains("FILE.cqz"), help.constData());
+}
+
+void StartupTest::versionNamesTheLicence() {
+    QCOMPARE(answerWithoutADisplay(QStringLiteral("--version")),
+             QByteArray("capillary-design 1.0.0\nCopyright (c) 2026 Tolmerk\n"
+                        "Released under the MIT licence.\n"));
 }
 
 QTEST_MAIN(StartupTest)

@@ -225,7 +225,9 @@ TEST(CapillarySize, TextModeNamesTheFieldOnError) {
 }
 
 TEST(CapillarySize, HelpAndVersion) {
-    EXPECT_EQ(capillarySize("--version").out, "capillary-size 1.0.0\n");
+    EXPECT_EQ(
+        capillarySize("--version").out,
+        "capillary-size 1.0.0\nCopyright (c) 2026 Tolmerk\nReleased under the MIT licence.\n");
     const ProcessResult help = capillarySize("--help");
     EXPECT_EQ(help.code, 0);
     for (const char* option :
