@@ -57,18 +57,48 @@ constexpr AncillaryCoefficients kVaporDensity{Form::VaporDensity, 367.85, 4180.0
 constexpr SurfaceTensionTerm kSurfaceTensionTerms[] = {
     {0.06274, 1.394},
 };
-// Viscosity shape-factor correction ψ(ρ_r) = Σ a·ρ_r^t: Huber & Assael, Int. J. Refrig. 71 (2016).
-constexpr AncillaryTerm kPsiTerms[] = {
-    {0.17682139, 0.0},
-    {0.74500256, 1.0},
-    {-0.16912621, 2.0},
+// Viscosity: Huber & Assael, Int. J. Refrig. 71 (2016), as given in NIST's fluid file for R1234yf
+// (section #ETA, model VS7). Dilute gas η0 = Σ a·T^t / Σ b·T^t in µPa·s.
+constexpr AncillaryTerm kDiluteNumerator[] = {
+    {-836950.0, 0.0},
+    {6336.28, 1.0},
+    {-2.3547, 2.0},
+    {0.0395563, 3.0},
 };
-constexpr EcsViscosityCoefficients kViscosity{.molarMassGPerMol = 114.0416,
-                                              .sigmaNm = 0.5327999999999999,
-                                              .epsilonOverKK = 281.14,
-                                              .psi = kPsiTerms,
-                                              .psiReducingMolarDensity = 4170.0,
-                                              .referenceFluid = &r134aCoefficients};
+constexpr AncillaryTerm kDiluteDenominator[] = {
+    {39509.1, 0.0},
+    {121.018, 1.0},
+    {1.0, 2.0},
+};
+// Second viscosity virial coefficient B*(T*) = Σ b·T*^t, T* = T/(ε/k) (Rainwater–Friend, as fitted
+// by Vogel et al., High Temp.–High Press. 31 (1999)); B = 0.6022137·σ³·B* in L/mol with σ = 0.531
+// nm.
+constexpr AncillaryTerm kVirialTerms[] = {
+    {-19.572881, 0.0},   {219.73999, -0.25}, {-1015.3226, -0.5},
+    {2471.01251, -0.75}, {-3375.1717, -1.0}, {2491.6597, -1.25},
+    {-787.26086, -1.5},  {14.085455, -2.5},  {-0.34664158, -5.5},
+};
+// Residual η − η0 − η1·ρ = Σ c·T_r^t·δ^(d/3) / Σ c·T_r^t·δ^d in µPa·s, T_r = T/367.85 K, δ = ρ/4.17
+// mol/L.
+constexpr RationalViscosityTerm kResidualNumerator[] = {
+    {0.68706100665, 1.5, 2.0},
+    {7.1608477411, 1.5, 5.0},
+    {-2.079577245, 1.5, 8.0},
+    {-43.47027288, 0.5, 5.0},
+};
+constexpr RationalViscosityTerm kResidualDenominator[] = {
+    {-3.53682791, 1.0, 0.0},
+    {1.0, 1.0, 1.0},
+};
+constexpr HuberAssaelViscosityCoefficients kViscosity{.diluteNumerator = kDiluteNumerator,
+                                                      .diluteDenominator = kDiluteDenominator,
+                                                      .virialVolumeLPerMol = 0.090164213,
+                                                      .epsilonOverKK = 275.0,
+                                                      .virial = kVirialTerms,
+                                                      .reducingTemperatureK = 367.85,
+                                                      .reducingMolarDensity = 4170.0,
+                                                      .residualNumerator = kResidualNumerator,
+                                                      .residualDenominator = kResidualDenominator};
 // Equation of state (Lemmon & Akasaka, Int. J. Thermophys. 43 (2022)); reducing state and gas
 // constant as published.
 constexpr EquationOfStateCoefficients kEquationOfState{.molarMassKgPerMol = 0.1140416,
@@ -104,7 +134,7 @@ const FluidCoefficients& r1234yfCoefficients() {
         .liquidDensity = kLiquidDensity,
         .vaporDensity = kVaporDensity,
         .surfaceTension = {367.85, kSurfaceTensionTerms},
-        .viscosity = ViscosityModel{.ecs = &kViscosity},
+        .viscosity = ViscosityModel{.r1234yf = &kViscosity},
     };
     return coefficients;
 }
