@@ -42,7 +42,8 @@ std::optional<SaturationState> saturation(const ReferenceFluid& fluid, double te
 std::optional<double> bubbleTemperature(const ReferenceFluid& fluid, double pressurePa);
 std::optional<double> dewTemperature(const ReferenceFluid& fluid, double pressurePa);
 
-// Where the direct solves are defined: 200 K to just below the critical temperature.
+// Where the direct solves are defined: 170 K (pure fluids) or 200 K (blends) to 1 K below the
+// critical temperature.
 TemperatureRange saturationDirectRange(const ReferenceFluid& fluid);
 
 // Full equation-of-state solve; nothing outside saturationDirectRange() or if a solve fails.

@@ -11,9 +11,11 @@
 namespace capillary::reference {
 namespace {
 
-// The blends' published bubble and dew curves start at 200 K; the same lower limit keeps every
-// fluid alike. The upper limit stays short of T_c, where the two phases merge.
-constexpr double kLowestTemperatureK = 200.0;
+// The blends' published bubble and dew curves start at 200 K; the pure fluids go down to 170 K,
+// just above the highest triple point (R134a, 169.85 K). The upper limit stays short of T_c, where
+// the two phases merge.
+constexpr double kLowestBlendTemperatureK = 200.0;
+constexpr double kLowestPureTemperatureK = 170.0;
 constexpr double kCriticalMarginK = 1.0;
 
 struct PhaseDensities {
@@ -102,7 +104,8 @@ std::optional<double> saturationTemperature(const ReferenceFluid& fluid, double 
 }  // namespace
 
 TemperatureRange saturationDirectRange(const ReferenceFluid& fluid) {
-    return {kLowestTemperatureK, fluid.criticalTemperatureK() - kCriticalMarginK};
+    return {fluid.isBlend() ? kLowestBlendTemperatureK : kLowestPureTemperatureK,
+            fluid.criticalTemperatureK() - kCriticalMarginK};
 }
 
 std::optional<SaturationState> saturationDirect(const ReferenceFluid& fluid, double temperatureK) {
