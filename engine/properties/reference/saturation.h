@@ -1,0 +1,54 @@
+#pragma once
+
+// Saturation states of a reference refrigerant along temperature. saturation() and the temperature
+// inversions read a table built once per fluid on first use (see saturation_table.h); the *Direct
+// variants solve the equation of state every time and are the reference the table is checked
+// against.
+//
+// Pure fluids: phase equilibrium of the equation of state, bubble = dew pressure.
+// Pseudo-pure blends: bubble and dew pressures from the published curves, the liquid density at the
+// bubble point and the vapour density at the dew point from the equation of state at (T, p).
+
+#include <optional>
+
+#include "engine/properties/reference/reference_fluid.h"
+
+namespace capillary::reference {
+
+struct SaturationState {
+    double temperatureK;
+    double bubblePressurePa;
+    double dewPressurePa;
+    double liquidDensityKgPerM3;  // at the bubble point
+    double vaporDensityKgPerM3;   // at the dew point
+    double liquidEnthalpyJPerKg;
+    double vaporEnthalpyJPerKg;
+    double liquidViscosityPaS;
+    double vaporViscosityPaS;
+    double surfaceTensionNPerM;
+};
+
+struct TemperatureRange {
+    double lowK, highK;
+};
+
+// Where the table is defined: 220 K (−53.15 °C) to 5 K below the critical temperature.
+TemperatureRange saturationTableRange(const ReferenceFluid& fluid);
+
+// From the table; nothing outside saturationTableRange().
+std::optional<SaturationState> saturation(const ReferenceFluid& fluid, double temperatureK);
+
+// Saturation temperature at a pressure, from the table; nothing outside the table's pressures.
+std::optional<double> bubbleTemperature(const ReferenceFluid& fluid, double pressurePa);
+std::optional<double> dewTemperature(const ReferenceFluid& fluid, double pressurePa);
+
+// Where the direct solves are defined: 170 K (pure fluids) or 200 K (blends) to 1 K below the
+// critical temperature.
+TemperatureRange saturationDirectRange(const ReferenceFluid& fluid);
+
+// Full equation-of-state solve; nothing outside saturationDirectRange() or if a solve fails.
+std::optional<SaturationState> saturationDirect(const ReferenceFluid& fluid, double temperatureK);
+std::optional<double> bubbleTemperatureDirect(const ReferenceFluid& fluid, double pressurePa);
+std::optional<double> dewTemperatureDirect(const ReferenceFluid& fluid, double pressurePa);
+
+}  // namespace capillary::reference

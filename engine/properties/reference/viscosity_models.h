@@ -1,0 +1,28 @@
+#pragma once
+
+// The viscosity models behind viscosity(), one per published form. Inputs are temperature in K and
+// molar density in mol/m³; results are in µPa·s.
+
+#include "engine/properties/reference/fluid_coefficients.h"
+
+namespace capillary::reference {
+
+// Dilute gas, initial-density and higher-density parts (Vogel et al. 1998, 2000; Huber et al.
+// 2003).
+double vogelViscosity(const VogelViscosityCoefficients& model, double temperatureK,
+                      double molarDensity);
+// The same without the dilute-gas part: what extended corresponding states borrow from a reference
+// fluid.
+double vogelResidualViscosity(const VogelViscosityCoefficients& model, double temperatureK,
+                              double molarDensity);
+
+double gellerViscosity(const GellerViscosityCoefficients& model, double temperatureK,
+                       double molarDensity);
+
+double huberAssaelViscosity(const HuberAssaelViscosityCoefficients& model, double temperatureK,
+                            double molarDensity);
+
+double ecsViscosity(const EcsViscosityCoefficients& model, const FluidCoefficients& fluid,
+                    double temperatureK, double molarDensity);
+
+}  // namespace capillary::reference
