@@ -6,8 +6,6 @@
 namespace capillary {
 namespace {
 
-constexpr double kKilogramsPerPound = 0.45359237;
-
 bool metric(UnitSystem unit) { return unit == UnitSystem::Metric; }
 
 }  // namespace

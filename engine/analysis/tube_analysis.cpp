@@ -15,16 +15,9 @@ TubeAnalysis analyseTube(const CalculatedDesign& calculated) {
     analysis.calculated = calculated;
     const March march =
         prepareMarch(calculated.design, calculated.refrigerant, calculated.circuits);
-    for (int index = 1; index <= kBoreCount; ++index) {
-        analysis.bores[static_cast<std::size_t>(index - 1)] =
-            evaluateBore(march, index, calculated.design.dpd);
-    }
-    // The first bore that qualifies is the one SizeCapillary chooses.
-    for (const BoreEvaluation& bore : analysis.bores) {
-        if (bore.accepted) {
-            analysis.chosenIndex = bore.index;
-            break;
-        }
+    analysis.bores = surveyBores(march, calculated.design.dpd);
+    if (const BoreEvaluation* chosen = chosenBore(analysis.bores)) {
+        analysis.chosenIndex = chosen->index;
     }
     analysis.massFlowLbPerH = march.massFlowLbPerH;
     analysis.shortestLengthFt = march.totalPressureDropPsi / calculated.design.dpd;

@@ -22,10 +22,8 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kFeetPerMetre = 1 / 0.3048;
+constexpr double kFeetPerMetre = 1 / kMetrePerFoot;
 constexpr double kFeetPerMillimetre = kFeetPerMetre / 1000;
-constexpr double kKilogramsPerPound = 0.45359237;
-constexpr double kFahrenheitPerKelvin = 1.8;
 constexpr double kPsiaPerMegapascal = 145.037738;
 
 // Low enough for the handbook's choked rating point to choke in the homogeneous model too.

@@ -4,7 +4,6 @@ namespace capillary {
 namespace {
 
 constexpr double kTonsPerKilowatt = 0.2843451433;
-constexpr double kFahrenheitPerKelvin = 1.8;
 constexpr double kFahrenheitAtZeroCelsius = 32.0;
 
 }  // namespace

@@ -28,4 +28,9 @@ inline constexpr double kPsiPerFootPerBarPerMetre = 4.42075;
 inline constexpr double kInchesPerFoot = 12.0;
 inline constexpr double kMillimetresPerInch = 25.4;
 
+// Exact factors of the physical units.
+inline constexpr double kBtuPerHourPerTon = 12000.0;  // a ton of refrigeration
+inline constexpr double kKilogramsPerPound = 0.45359237;
+inline constexpr double kFahrenheitPerKelvin = 1.8;  // of a temperature difference
+
 }  // namespace capillary

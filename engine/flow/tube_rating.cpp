@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/units.h"
 #include "engine/flow/ashrae_chart.h"
 #include "engine/flow/homogeneous_flow.h"
 #include "engine/properties/Mdlproperties.h"
@@ -11,7 +12,6 @@
 namespace capillary {
 namespace {
 
-constexpr double kBtuPerHourPerTon = 12000.0;
 constexpr double kFirstGuessLbPerH = 100.0;
 constexpr double kFlowTolerance = 1e-5;  // on the logarithm of the flow
 constexpr int kMaxBracketPasses = 60;

@@ -1,12 +1,8 @@
 #pragma once
 
+#include "engine/properties/tube_wall.h"
+
 namespace capillary {
-
-// The drawn-copper wall (0.0015 mm) the sizing engine assumes.
-inline constexpr double kCopperRoughnessFt = 4.92125985e-6;
-
-// Flow at or below this Reynolds number is taken as laminar.
-inline constexpr double kLaminarReynoldsLimit = 2000.0;
 
 // Darcy friction factor in double precision: 64/Re for laminar flow, the Colebrook equation
 // solved to rounding above it. NaN for a Reynolds number or roughness outside the physical

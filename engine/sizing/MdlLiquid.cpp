@@ -2,23 +2,22 @@
 
 #include <cmath>
 
+#include "engine/core/units.h"
 #include "engine/properties/Mdlfrictionfactor.h"
 #include "engine/properties/Mdlproperties.h"
+#include "engine/properties/tube_wall.h"
 
 namespace capillary {
 namespace {
 
 constexpr double kInletOffsetF = 1.0;
-constexpr double kBtuPerHourPerTon = 12000.0;
-constexpr double kWallRoughnessFt = 4.92125985e-6;  // 0.0015 mm drawn copper
-constexpr double kLaminarLimit = 2000.0;
 constexpr double kPiSecondsPerHour = 11304.0;  // 3.14 × 3600
 constexpr double kSquareInchesPerSquareFoot = 144.0;
 constexpr double kGravity = 32.2;  // lbm·ft/(lbf·s²)
 
 double frictionFactor(double reynolds, double diameterFt) {
-    if (reynolds > kLaminarLimit) {
-        return static_cast<double>(FrictionFactor(kWallRoughnessFt / diameterFt, reynolds));
+    if (reynolds > kLaminarReynoldsLimit) {
+        return static_cast<double>(FrictionFactor(kCopperRoughnessFt / diameterFt, reynolds));
     }
     return 64.0 / reynolds;
 }
@@ -104,12 +103,22 @@ std::optional<Sizing> SizeCapillary(const DesignCase& design, std::string_view r
 
 std::array<BoreEvaluation, kBoreCount> surveyBores(const DesignCase& design,
                                                    std::string_view refrigerant, double circuits) {
-    const March march = prepareMarch(design, refrigerant, circuits);
+    return surveyBores(prepareMarch(design, refrigerant, circuits), design.dpd);
+}
+
+std::array<BoreEvaluation, kBoreCount> surveyBores(const March& march, double maxGradientPsiPerFt) {
     std::array<BoreEvaluation, kBoreCount> bores;
     for (int index = 1; index <= kBoreCount; ++index) {
-        bores[index - 1] = evaluateBore(march, index, design.dpd);
+        bores[index - 1] = evaluateBore(march, index, maxGradientPsiPerFt);
     }
     return bores;
+}
+
+const BoreEvaluation* chosenBore(const std::array<BoreEvaluation, kBoreCount>& bores) {
+    for (const BoreEvaluation& bore : bores) {
+        if (bore.accepted) return &bore;
+    }
+    return nullptr;
 }
 
 }  // namespace capillary

@@ -59,5 +59,10 @@ std::optional<Sizing> SizeCapillary(const DesignCase& design, std::string_view r
 // Every bore of the table tried against the design, so the alternatives can be compared.
 std::array<BoreEvaluation, kBoreCount> surveyBores(const DesignCase& design,
                                                    std::string_view refrigerant, double circuits);
+std::array<BoreEvaluation, kBoreCount> surveyBores(const March& march, double maxGradientPsiPerFt);
+
+// The bore SizeCapillary chooses among surveyed ones: the first that qualifies; none when none
+// does.
+const BoreEvaluation* chosenBore(const std::array<BoreEvaluation, kBoreCount>& bores);
 
 }  // namespace capillary
