@@ -30,7 +30,7 @@ BENCHMARK(SizeFirstExample);
 
 // The marching model alone, on a checked design.
 void SizeCapillaryOnly(benchmark::State& state) {
-    const DesignCase design{1, 40, 110, 0, 10, 10};
+    const DesignCase design{.CAPACITY = 1, .et = 40, .ct = 110, .sh = 0, .sc = 10, .dpd = 10};
     for (auto _ : state) benchmark::DoNotOptimize(SizeCapillary(design, "R22", 1));
 }
 BENCHMARK(SizeCapillaryOnly);

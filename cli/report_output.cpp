@@ -22,26 +22,12 @@ QString headingText(const std::optional<std::string>& given,
 // The texts the window would show after opening the file and pressing Calculate.
 ReportData reportData(const ReportRequest& request, const ProjectRecord& record,
                       const OpenedDesign& design, const SizingRun& run) {
-    ReportData data;
-    data.unit = design.unit;
-    data.refrigerant = q(design.texts.refrigerant);
-    data.capacity = q(design.texts.capacity);
-    data.evaporatingTemperature = q(design.texts.evaporating);
-    data.condensingTemperature = q(design.texts.condensing);
-    data.subcooling = q(run.request.texts.subcooling);  // "0" once Calculate has filled it in
-    data.circuits = q(design.texts.circuits);
-    if (run.outputs) {
-        data.pressureDrop = q(run.outputs->actualPressureDrop);
-        data.lineSize = q(run.outputs->lineSize);
-        data.velocity = q(run.outputs->velocity);
-        data.length = q(run.outputs->length);
-        data.totalPressureDrop = q(run.outputs->totalPressureDrop);
-        data.boreDescription = q(run.outputs->lineSizeCaption);
-    }
+    InputTexts shown = design.texts;
+    shown.subcooling = run.request.texts.subcooling;  // "0" once Calculate has filled it in
+    ReportData data = reportData(design.unit, shown, run.outputs.value_or(OutputTexts{}));
     data.heading.customer = headingText(request.customer, record.customer);
     data.heading.project = headingText(request.project, record.project);
     data.heading.note = headingText(request.note, record.note);
-    data.moment = reportMomentNow();
     return data;
 }
 

@@ -20,10 +20,11 @@ void require(bool condition, const char* what) {
 
 bool textsAreUtf8(const capillary::ProjectRecord& r) {
     const auto& c = r.captions;
-    for (const std::string* text :
-         {&r.refrigerant, &r.capacity, &r.evaporating, &r.condensing, &r.superheat, &r.subcooling,
-          &r.maxPressureDrop, &r.circuits, &r.note, &c.Lbl2, &c.Lbl3, &c.Lbl4, &c.Lbl5, &c.Lbl6,
-          &c.Lbl7, &c.Lbl9, &c.Lbl15, &c.Lbl17, &c.Lbl19}) {
+    for (const capillary::InputFieldInfo& info : capillary::kInputFields) {
+        if (!capillary::isValidUtf8(r.inputs.*info.text)) return false;
+    }
+    for (const std::string* text : {&r.note, &c.Lbl2, &c.Lbl3, &c.Lbl4, &c.Lbl5, &c.Lbl6, &c.Lbl7,
+                                    &c.Lbl9, &c.Lbl15, &c.Lbl17, &c.Lbl19}) {
         if (!capillary::isValidUtf8(*text)) return false;
     }
     return capillary::isValidUtf8(r.customer.value_or("")) &&

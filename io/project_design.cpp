@@ -5,16 +5,8 @@
 namespace capillary {
 
 OpenedDesign openedDesign(const ProjectRecord& r) {
-    OpenedDesign design{{.refrigerant = r.refrigerant,
-                         .capacity = r.capacity,
-                         .evaporating = r.evaporating,
-                         .condensing = r.condensing,
-                         .superheat = r.superheat,
-                         .subcooling = r.subcooling,
-                         .maxPressureDrop = r.maxPressureDrop,
-                         .circuits = r.circuits},
-                        r.unitSystem()};
-    if (auto shown = reformatSavedPressureDrop(r.maxPressureDrop, design.unit)) {
+    OpenedDesign design{r.inputs, r.unitSystem()};
+    if (auto shown = reformatSavedPressureDrop(r.inputs.maxPressureDrop, design.unit)) {
         design.texts.maxPressureDrop = *shown;
     }
     return design;

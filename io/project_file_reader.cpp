@@ -104,14 +104,9 @@ std::optional<std::string> optionalText(const ProjectValue& value) {
 
 ProjectRecord toRecord(std::array<ProjectValue, kLineCount>& v, int history, int unit) {
     ProjectRecord r;
-    r.refrigerant = std::move(v[0].text);
-    r.capacity = std::move(v[1].text);
-    r.evaporating = std::move(v[2].text);
-    r.condensing = std::move(v[3].text);
-    r.superheat = std::move(v[4].text);
-    r.subcooling = std::move(v[5].text);
-    r.maxPressureDrop = std::move(v[6].text);
-    r.circuits = std::move(v[7].text);
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        r.inputs.*kInputFields[i].text = std::move(v[i].text);
+    }
     r.customer = optionalText(v[8]);
     r.project = optionalText(v[9]);
     r.note = std::move(v[10].text);

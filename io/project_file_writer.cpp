@@ -39,14 +39,7 @@ class LineWriter {
 
 std::string projectFileBytes(const ProjectRecord& record) {
     LineWriter w;
-    w.text(record.refrigerant);
-    w.text(record.capacity);
-    w.text(record.evaporating);
-    w.text(record.condensing);
-    w.text(record.superheat);
-    w.text(record.subcooling);
-    w.text(record.maxPressureDrop);
-    w.text(record.circuits);
+    for (const InputFieldInfo& info : kInputFields) w.text(record.inputs.*info.text);
     w.optionalText(record.customer);
     w.optionalText(record.project);
     w.text(record.note);

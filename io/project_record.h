@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/units.h"
+#include "engine/input/input_fields.h"
 
 namespace capillary {
 
@@ -27,14 +28,11 @@ struct ProjectCaptions {
 // UTF-8 and hold exactly what the window shows (numbers as typed, in the unit system of
 // `unit`); a line break inside a text is "\n". Results are not part of a design.
 struct ProjectRecord {
-    std::string refrigerant;      // line 1: one of kRefrigerantNames, or empty when none is chosen
-    std::string capacity;         // line 2
-    std::string evaporating;      // line 3
-    std::string condensing;       // line 4
-    std::string superheat;        // line 5: the hidden superheat field
-    std::string subcooling;       // line 6
-    std::string maxPressureDrop;  // line 7: empty or a numeric text
-    std::string circuits;         // line 8
+    // Lines 1 to 8, the inputs in the order of the table of the inputs: the refrigerant (one of
+    // the known names, or empty when none is chosen), capacity, evaporating and condensing
+    // temperatures, the hidden superheat, subcooling, the maximum pressure drop (empty or a
+    // numeric text) and the circuits.
+    InputTexts inputs;
 
     // Lines 9 to 11, the report heading. Customer and project are unset while the heading was
     // never entered, which the file keeps apart from an empty text.

@@ -155,7 +155,7 @@ double logLogSlope(const std::vector<double>& x, const std::vector<double>& y) {
 // The exponent n of L ∝ Dⁿ at a fixed flow, from each model's lengths of the grid's bores;
 // the first worked design's temperatures.
 std::array<ValidationRow, 3> exponentRows() {
-    const DesignCase design{1, 40, 110, 0, 10, 10};
+    const DesignCase design{.CAPACITY = 1, .et = 40, .ct = 110, .sh = 0, .sc = 10, .dpd = 10};
     const TubeConditions conditions = tubeConditions("R22", design);
     March march = prepareMarch(design, "R22", 1);
     march.massFlowLbPerH = kExponentFlowLbPerH;

@@ -21,6 +21,8 @@ struct InputTexts {
     std::string subcooling;
     std::string maxPressureDrop;
     std::string circuits;
+
+    bool operator==(const InputTexts&) const = default;
 };
 
 // How each input is named and labelled wherever it is given: the window's control and its

@@ -28,7 +28,7 @@ TEST(ProjectDesign, PressureDropIsRoundedToTheFilesUnitSystem) {
           Case{0, "100", "100"}, Case{7, "2", "2"}, Case{0, "", ""}}) {
         ProjectRecord record = freshEnglishDesign();
         record.unit = unit;
-        record.maxPressureDrop = saved;
+        record.inputs.maxPressureDrop = saved;
         EXPECT_EQ(openedDesign(record).texts.maxPressureDrop, shown) << saved;
         EXPECT_EQ(openedDesign(record).unit, unit ? UnitSystem::Metric : UnitSystem::English);
     }

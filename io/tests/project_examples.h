@@ -14,14 +14,14 @@ namespace capillary {
 // golden project file.
 inline ProjectRecord freshEnglishDesign() {
     return {
-        .refrigerant = "R22",
-        .capacity = "5",
-        .evaporating = "40",
-        .condensing = "110",
-        .superheat = "0",
-        .subcooling = "10",
-        .maxPressureDrop = "5",
-        .circuits = "1",
+        .inputs = {.refrigerant = "R22",
+                   .capacity = "5",
+                   .evaporating = "40",
+                   .condensing = "110",
+                   .superheat = "0",
+                   .subcooling = "10",
+                   .maxPressureDrop = "5",
+                   .circuits = "1"},
         .customer = std::nullopt,
         .project = std::nullopt,
         .note = "",

@@ -45,8 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
             }},
         RoundTripCase{"a Metric design",
                       [](ProjectRecord& r) {
-                          r.capacity = "18"s, r.evaporating = "4"s, r.condensing = "43"s;
-                          r.subcooling = "6"s, r.maxPressureDrop = "1.13"s;
+                          r.inputs.capacity = "18"s, r.inputs.evaporating = "4"s,
+                          r.inputs.condensing = "43"s;
+                          r.inputs.subcooling = "6"s, r.inputs.maxPressureDrop = "1.13"s;
                           r.captions = {"System Capacity (kw) :",
                                         "Evaporating Temperature (C) :",
                                         "Condensing Temperature (C) :",
@@ -59,16 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
                                         "mm "};
                           r.history = 1, r.unit = 1;
                       }},
-        RoundTripCase{"a hidden superheat", [](ProjectRecord& r) { r.superheat = "7"s; }},
+        RoundTripCase{"a hidden superheat", [](ProjectRecord& r) { r.inputs.superheat = "7"s; }},
         RoundTripCase{"a heading entered empty",
                       [](ProjectRecord& r) { r.customer = ""s, r.project = ""s; }},
         RoundTripCase{"only the project entered", [](ProjectRecord& r) { r.project = "P"s; }},
-        RoundTripCase{"no refrigerant and no pressure drop",
-                      [](ProjectRecord& r) { r.refrigerant = ""s, r.maxPressureDrop = ""s; }},
+        RoundTripCase{
+            "no refrigerant and no pressure drop",
+            [](ProjectRecord& r) { r.inputs.refrigerant = ""s, r.inputs.maxPressureDrop = ""s; }},
         RoundTripCase{"quotes in texts",
                       [](ProjectRecord& r) {
                           r.customer = "\""s, r.project = "a \"\"b\"\" c"s, r.note = "\"\n\""s;
-                          r.capacity = "5\""s;
+                          r.inputs.capacity = "5\""s;
                       }},
         RoundTripCase{"a note of several lines, blank lines included",
                       [](ProjectRecord& r) { r.note = "line one\n\n  line three\n"s; }},

@@ -51,4 +51,25 @@ QLabel* FrmmainControls::caption(InputField field) const {
     return nullptr;
 }
 
+InputTexts FrmmainControls::inputTexts() const {
+    InputTexts texts;
+    for (const InputFieldInfo& info : kInputFields) {
+        QWidget* control = input(info.field);
+        const auto* list = qobject_cast<QComboBox*>(control);
+        const QString text = list ? list->currentText() : qobject_cast<QLineEdit*>(control)->text();
+        texts.*info.text = text.toStdString();
+    }
+    return texts;
+}
+
+void FrmmainControls::setInputText(InputField field, const QString& text) const {
+    QWidget* control = input(field);
+    if (auto* list = qobject_cast<QComboBox*>(control)) {
+        list->setCurrentIndex(-1);
+        list->setEditText(text);
+    } else {
+        qobject_cast<QLineEdit*>(control)->setText(text);
+    }
+}
+
 }  // namespace capillary

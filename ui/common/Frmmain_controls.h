@@ -3,6 +3,7 @@
 #include "engine/input/input_fields.h"
 
 class QComboBox;
+class QString;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -45,6 +46,12 @@ struct FrmmainControls {
     // The control of an input and the caption before it; every input has both.
     QWidget* input(InputField field) const;
     QLabel* caption(InputField field) const;
+
+    // The texts of all inputs as they are shown: a text box's text, a list's current text.
+    InputTexts inputTexts() const;
+    // Shows `text` in an input: a text box takes it as its text, a list as its edit text
+    // with no item chosen.
+    void setInputText(InputField field, const QString& text) const;
 };
 
 }  // namespace capillary

@@ -37,7 +37,6 @@ class Frmmain : public QMainWindow {
     const FrmmainControls& controls() const { return controls_; }
 
     // The last design point that passed the Calculate command's checks, in English units.
-    const DesignCase& designCase() const { return designCase_; }
 
     // The printer chosen with Print Setup, which the report prints on. It is made on first
     // use, since asking the system for its printers slows the start.
@@ -106,7 +105,6 @@ class Frmmain : public QMainWindow {
     Session& session_;
     PlatformServices& services_;
     FrmmainControls controls_;
-    DesignCase designCase_;
     QMovie* logo_ = nullptr;
     std::unique_ptr<QPrinter> printer_;
     // The analysis window, made on first use; it follows each Calculate that passes its checks.

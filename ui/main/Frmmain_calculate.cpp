@@ -25,17 +25,8 @@ void writeBack(QLineEdit* field, const std::string& text) {
 }  // namespace
 
 void Frmmain::Frmmain_Cmdcalculate_Click() {
-    InputTexts typed{
-        .refrigerant = ui_->Cmbrt->currentText().toStdString(),
-        .capacity = ui_->Txtcapacity->text().toStdString(),
-        .evaporating = ui_->Txtet->text().toStdString(),
-        .condensing = ui_->Txtct->text().toStdString(),
-        .superheat = ui_->Txtsh->text().toStdString(),
-        .subcooling = ui_->Txtsc->text().toStdString(),
-        .maxPressureDrop = ui_->Cmbdpd->currentText().toStdString(),
-        .circuits = ui_->Txtcircuit->text().toStdString(),
-    };
-    const CalculationRequest request = checkCalculationRequest(std::move(typed), session_.unit);
+    const CalculationRequest request =
+        checkCalculationRequest(controls_.inputTexts(), session_.unit);
     // Superheat and subcooling default to "0" once their checks are reached, whatever
     // happens afterwards.
     writeBack(ui_->Txtsh, request.texts.superheat);
@@ -46,10 +37,10 @@ void Frmmain::Frmmain_Cmdcalculate_Click() {
         return;
     }
 
-    designCase_ = request.designCase;
-    lastDesign_ =
-        CalculatedDesign{request.texts.refrigerant, designCase_, request.circuits, session_.unit};
-    const auto sizing = SizeCapillary(designCase_, request.texts.refrigerant, request.circuits);
+    lastDesign_ = CalculatedDesign{request.texts.refrigerant, request.designCase, request.circuits,
+                                   session_.unit};
+    const auto sizing =
+        SizeCapillary(request.designCase, request.texts.refrigerant, request.circuits);
     if (!sizing) {
         // The message is shown while the previous results are still on display.
         Mdlerror::ShowNoPipeSize(services_, this);

@@ -37,10 +37,23 @@ std::optional<QString> toOptionalQString(const std::optional<std::string>& text)
     return toQString(*text);
 }
 
-void setComboText(QComboBox* combo, const QString& text) {
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
-}
+// The captions a project file keeps, with the labels that show them.
+struct SavedCaption {
+    std::string ProjectCaptions::*saved;
+    QLabel* FrmmainControls::*label;
+};
+constexpr SavedCaption kSavedCaptions[] = {
+    {&ProjectCaptions::Lbl2, &FrmmainControls::Lbl2},
+    {&ProjectCaptions::Lbl3, &FrmmainControls::Lbl3},
+    {&ProjectCaptions::Lbl4, &FrmmainControls::Lbl4},
+    {&ProjectCaptions::Lbl5, &FrmmainControls::Lbl5},
+    {&ProjectCaptions::Lbl6, &FrmmainControls::Lbl6},
+    {&ProjectCaptions::Lbl7, &FrmmainControls::Lbl7},
+    {&ProjectCaptions::Lbl9, &FrmmainControls::Lbl9},
+    {&ProjectCaptions::Lbl15, &FrmmainControls::Lbl15},
+    {&ProjectCaptions::Lbl17, &FrmmainControls::Lbl17},
+    {&ProjectCaptions::Lbl19, &FrmmainControls::Lbl19},
+};
 
 }  // namespace
 
@@ -81,22 +94,13 @@ bool Frmmain::openProjectFile(const QString& fileName) {
 
 ProjectRecord Frmmain::currentProjectRecord() const {
     ProjectRecord r;
-    r.refrigerant = ui_->Cmbrt->currentText().toStdString();
-    r.capacity = ui_->Txtcapacity->text().toStdString();
-    r.evaporating = ui_->Txtet->text().toStdString();
-    r.condensing = ui_->Txtct->text().toStdString();
-    r.superheat = ui_->Txtsh->text().toStdString();
-    r.subcooling = ui_->Txtsc->text().toStdString();
-    r.maxPressureDrop = ui_->Cmbdpd->currentText().toStdString();
-    r.circuits = ui_->Txtcircuit->text().toStdString();
+    r.inputs = controls_.inputTexts();
     r.customer = toStd(session_.customer);
     r.project = toStd(session_.project);
     r.note = session_.note.toStdString();
-    r.captions = {ui_->Lbl2->text().toStdString(),  ui_->Lbl3->text().toStdString(),
-                  ui_->Lbl4->text().toStdString(),  ui_->Lbl5->text().toStdString(),
-                  ui_->Lbl6->text().toStdString(),  ui_->Lbl7->text().toStdString(),
-                  ui_->Lbl9->text().toStdString(),  ui_->Lbl15->text().toStdString(),
-                  ui_->Lbl17->text().toStdString(), ui_->Lbl19->text().toStdString()};
+    for (const SavedCaption& caption : kSavedCaptions) {
+        r.captions.*caption.saved = (controls_.*caption.label)->text().toStdString();
+    }
     r.history = static_cast<int>(session_.history);
     r.unit = static_cast<int>(session_.unit);
     return r;
@@ -105,20 +109,17 @@ ProjectRecord Frmmain::currentProjectRecord() const {
 // Applies a checked design in the order the window has always opened files: inputs, heading,
 // captions, cleared results, the unit system, then the pressure drop and the relabelling.
 void Frmmain::applyProjectRecord(const ProjectRecord& r) {
-    if (r.refrigerant.empty()) {
+    if (r.inputs.refrigerant.empty()) {
         ui_->Cmbrt->setCurrentIndex(-1);
     } else {
         ui_->Cmbrt->setCurrentIndex(
-            ui_->Cmbrt->findText(toQString(r.refrigerant), Qt::MatchExactly));
+            ui_->Cmbrt->findText(toQString(r.inputs.refrigerant), Qt::MatchExactly));
         Frmmain_Cmbrt_Click();  // selecting a refrigerant, by hand or by file, clears its red
     }
-    ui_->Txtcapacity->setText(toQString(r.capacity));
-    ui_->Txtet->setText(toQString(r.evaporating));
-    ui_->Txtct->setText(toQString(r.condensing));
-    ui_->Txtsh->setText(toQString(r.superheat));
-    ui_->Txtsc->setText(toQString(r.subcooling));
-    setComboText(ui_->Cmbdpd, toQString(r.maxPressureDrop));
-    ui_->Txtcircuit->setText(toQString(r.circuits));
+    for (const InputFieldInfo& info : kInputFields) {
+        if (info.field == InputField::Cmbrt) continue;  // chosen from its list above
+        controls_.setInputText(info.field, toQString(r.inputs.*info.text));
+    }
 
     session_.customer = toOptionalQString(r.customer);
     session_.project = toOptionalQString(r.project);
@@ -126,20 +127,10 @@ void Frmmain::applyProjectRecord(const ProjectRecord& r) {
 
     // A caption missing from a short file keeps the window's own rather than going blank
     // (the relabelling below rewrites all but the circuits caption anyway).
-    const auto setCaption = [](QLabel* label, const std::string& caption) {
-        if (!caption.empty()) label->setText(toQString(caption));
-    };
-    const ProjectCaptions& c = r.captions;
-    setCaption(ui_->Lbl2, c.Lbl2);
-    setCaption(ui_->Lbl3, c.Lbl3);
-    setCaption(ui_->Lbl4, c.Lbl4);
-    setCaption(ui_->Lbl5, c.Lbl5);
-    setCaption(ui_->Lbl6, c.Lbl6);
-    setCaption(ui_->Lbl7, c.Lbl7);
-    setCaption(ui_->Lbl9, c.Lbl9);
-    setCaption(ui_->Lbl15, c.Lbl15);
-    setCaption(ui_->Lbl17, c.Lbl17);
-    setCaption(ui_->Lbl19, c.Lbl19);
+    for (const SavedCaption& caption : kSavedCaptions) {
+        const std::string& saved = r.captions.*caption.saved;
+        if (!saved.empty()) (controls_.*caption.label)->setText(toQString(saved));
+    }
 
     ClearOutputs(controls_);
     const UnitSystem unit = r.unitSystem();
@@ -148,8 +139,8 @@ void Frmmain::applyProjectRecord(const ProjectRecord& r) {
 
     // The saved value goes through the other system and back, so it shows rounded to the
     // decimals of the design's own system.
-    if (auto interim = openingPressureDropText(r.maxPressureDrop, unit)) {
-        setComboText(ui_->Cmbdpd, toQString(*interim));
+    if (auto interim = openingPressureDropText(r.inputs.maxPressureDrop, unit)) {
+        controls_.setInputText(InputField::Cmbdpd, toQString(*interim));
     }
     if (unit == UnitSystem::Metric) {
         unit11(controls_, session_);
@@ -157,7 +148,8 @@ void Frmmain::applyProjectRecord(const ProjectRecord& r) {
         unit01(controls_, session_);
     }
     // A design saved without a pressure drop opens without one.
-    if (!isNumericText(r.maxPressureDrop)) setComboText(ui_->Cmbdpd, toQString(r.maxPressureDrop));
+    if (!isNumericText(r.inputs.maxPressureDrop))
+        controls_.setInputText(InputField::Cmbdpd, toQString(r.inputs.maxPressureDrop));
 }
 
 }  // namespace capillary

@@ -3,6 +3,7 @@
 #include "ui/platform/platform_services.h"
 #include "ui/report/Frmtitle.h"
 #include "ui/report/report_printing.h"
+#include "ui/report/window_report_data.h"
 
 namespace capillary {
 

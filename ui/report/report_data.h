@@ -5,6 +5,8 @@
 #include <ctime>
 
 #include "engine/core/units.h"
+#include "engine/input/input_fields.h"
+#include "engine/sizing/output_texts.h"
 
 namespace capillary {
 
@@ -41,6 +43,11 @@ struct ReportData {
     ReportHeading heading;
     ReportMoment moment;
 };
+
+// The report of a design: its inputs and results as texts exactly as they are displayed (empty
+// results when no bore was found), in `unit`, for today's date and time. The heading is left
+// empty for the caller to give.
+ReportData reportData(UnitSystem unit, const InputTexts& inputs, const OutputTexts& outputs);
 
 // The report's dates and time for a local date and time.
 ReportMoment reportMomentOf(const std::tm& local);

@@ -1,9 +1,6 @@
 #include "ui/report/report_printing.h"
 
-#include <QComboBox>
 #include <QFileInfo>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
 #include <QRectF>
@@ -25,25 +22,6 @@ QString withPdfSuffix(const QString& fileName) {
 }
 
 }  // namespace
-
-ReportData reportDataFromWindow(const FrmmainControls& window, const Session& session) {
-    ReportData data;
-    data.unit = session.unit;
-    data.refrigerant = window.Cmbrt->currentText();
-    data.capacity = window.Txtcapacity->text();
-    data.evaporatingTemperature = window.Txtet->text();
-    data.condensingTemperature = window.Txtct->text();
-    data.subcooling = window.Txtsc->text();
-    data.pressureDrop = window.Adpd->text();
-    data.circuits = window.Txtcircuit->text();
-    data.lineSize = window.Txtlinesize->text();
-    data.velocity = window.Txtvelocity->text();
-    data.length = window.Txtel->text();
-    data.totalPressureDrop = window.Txttpd->text();
-    data.boreDescription = window.Lbl13->text();
-    data.moment = reportMomentNow();
-    return data;
-}
 
 PrintOutcome printReportSheet(PlatformServices& services, QPrinter& printer, QWidget* parent,
                               const Frmplot& sheet) {

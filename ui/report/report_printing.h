@@ -2,10 +2,6 @@
 
 #include <QString>
 
-#include "ui/common/Frmmain_controls.h"
-#include "ui/common/session.h"
-#include "ui/report/report_data.h"
-
 class QPrinter;
 class QWidget;
 
@@ -13,11 +9,6 @@ namespace capillary {
 
 class Frmplot;
 class PlatformServices;
-
-// The report data as the main window shows it now: the texts of its fields exactly as
-// displayed, the unit system in effect, and today's date and time. The heading is left empty
-// for the title dialog to give.
-ReportData reportDataFromWindow(const FrmmainControls& window, const Session& session);
 
 // What became of a report sent to print, and where it went: the printer's or the file's name.
 struct PrintOutcome {

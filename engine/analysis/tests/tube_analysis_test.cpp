@@ -1,4 +1,5 @@
 #include "engine/analysis/tube_analysis.h"
+#include "testing/worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,7 @@ namespace capillary {
 namespace {
 
 // R22, 1 ton, 40 °F evaporating, 110 °F condensing, 10 °F subcooling, 10 psi/ft, one circuit.
-const CalculatedDesign kFirstExample{"R22", {1, 40, 110, 0, 10, 10}, 1, UnitSystem::English};
+const CalculatedDesign kFirstExample{"R22", test_support::kFirstDesign, 1, UnitSystem::English};
 
 TEST(TubeAnalysis, ShowsEveryBoreAndTheOneTheSizingChose) {
     const TubeAnalysis analysis = analyseTube(kFirstExample);

@@ -1,4 +1,5 @@
 #include "engine/flow/ashrae_chart.h"
+#include "testing/worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 namespace capillary {
 namespace {
 
-const TubeConditions kFirstExample{"R22", 110, 10, 40};
+const TubeConditions kFirstExample = test_support::kFirstConditions;
 
 TEST(AshraeChart, FlowFactorIsOneForTheReferenceTube) {
     EXPECT_NEAR(chartFlowFactor(0.064, 80), 1.0, 1e-3);

@@ -7,13 +7,14 @@
 #include <numbers>
 
 #include "engine/properties/Mdlproperties.h"
+#include "testing/worked_examples.h"
 
 namespace capillary {
 namespace {
 
 // The first worked design: R22, 110 °F condensing, 10 °F subcooling, 40 °F evaporating,
 // the 0.09 in bore at the sizing engine's 182.19 lb/h.
-const TubeConditions kFirstExample{"R22", 110, 10, 40};
+const TubeConditions kFirstExample = test_support::kFirstConditions;
 constexpr double kBoreFt = 0.0075;
 constexpr double kFlow = 182.19;
 

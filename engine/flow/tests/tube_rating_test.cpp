@@ -8,11 +8,12 @@
 #include "engine/flow/ashrae_chart.h"
 #include "engine/flow/homogeneous_flow.h"
 #include "engine/sizing/MdlLiquid.h"
+#include "testing/worked_examples.h"
 
 namespace capillary {
 namespace {
 
-const TubeConditions kFirstExample{"R22", 110, 10, 40};
+const TubeConditions kFirstExample = test_support::kFirstConditions;
 
 // Rating the tube the homogeneous model gives for a flow returns that flow.
 TEST(TubeRating, HomogeneousRatingInvertsTheLength) {
@@ -43,7 +44,7 @@ TEST(TubeRating, HomogeneousRatingInvertsTheLength) {
 
 // The capacity goes back through the sizing engine's own flow for the same design.
 TEST(TubeRating, CapacityMatchesTheSizingEngine) {
-    const DesignCase design{1, 40, 110, 0, 10, 10};
+    const DesignCase design = test_support::kFirstDesign;
     for (double circuits : {1.0, 2.0, 3.5}) {
         const March march = prepareMarch(design, "R22", circuits);
         EXPECT_NEAR(capacityTons(kFirstExample, march.massFlowLbPerH, circuits), 1.0, 1e-12);

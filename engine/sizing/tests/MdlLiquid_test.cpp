@@ -6,12 +6,12 @@
 #include <limits>
 
 #include "engine/properties/Mdlfrictionfactor.h"
+#include "testing/worked_examples.h"
 
 namespace capillary {
 namespace {
 
-// R22, 1 ton, 40 °F evaporating, 110 °F condensing, 10 °F subcooling, 10 psi/ft.
-const DesignCase kFirstExample{1, 40, 110, 0, 10, 10};
+const DesignCase kFirstExample = test_support::kFirstDesign;
 
 // Inches over twelve in 64-bit arithmetic land exactly on these two foot values; a shortened
 // foot constant would not, and the bores grow without a gap in the order they are tried.

@@ -6,18 +6,13 @@
 #include <string_view>
 
 #include "engine/input/calculation_request.h"
+#include "testing/worked_examples.h"
 
 namespace capillary {
 namespace {
 
-struct WorkedExample {
-    std::string_view name;
-    UnitSystem unit;
-    InputTexts texts;
-    std::string_view lineSize, velocity, length, totalPressureDrop, actualPressureDrop;
-};
-
-void PrintTo(const WorkedExample& e, std::ostream* os) { *os << e.name; }
+using test_support::WorkedExample;
+using test_support::workedExamples;
 
 class WorkedExamples : public testing::TestWithParam<WorkedExample> {};
 
@@ -37,52 +32,7 @@ TEST_P(WorkedExamples, ShowTheExpectedResults) {
     EXPECT_EQ(out.lineSizeCaption, "Inch Copper Tube Inside diameter");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    English, WorkedExamples,
-    testing::Values(WorkedExample{"TenPsiPerFoot",
-                                  UnitSystem::English,
-                                  {"R22", "1", "40", "110", "0", "10", "10", "1"},
-                                  "0.09",
-                                  "15.86",
-                                  "22.1",
-                                  "130",
-                                  "5.9"},
-                    WorkedExample{"FivePsiPerFoot",
-                                  UnitSystem::English,
-                                  {"R22", "1", "40", "110", "0", "10", "5", "1"},
-                                  "0.1",
-                                  "12.84",
-                                  "37.2",
-                                  "130",
-                                  "3.5"},
-                    WorkedExample{"TwoCircuits",
-                                  UnitSystem::English,
-                                  {"R22", "1", "40", "110", "0", "10", "10", "2"},
-                                  "0.07",
-                                  "13.11",
-                                  "23.0",
-                                  "130",
-                                  "5.6"},
-                    WorkedExample{"SuperheatIgnored",
-                                  UnitSystem::English,
-                                  {"R22", "1", "40", "110", "15", "10", "10", "1"},
-                                  "0.09",
-                                  "15.86",
-                                  "22.1",
-                                  "130",
-                                  "5.9"}),
-    [](const auto& row) { return std::string(row.param.name); });
-
-INSTANTIATE_TEST_SUITE_P(Metric, WorkedExamples,
-                         testing::Values(WorkedExample{
-                             "ThreeAndAHalfKilowatts",
-                             UnitSystem::Metric,
-                             {"R22", "3.5", "5", "45", "0", "5", "2", "1"},
-                             "0.09",
-                             "4.91",
-                             "7137",
-                             "10",
-                             "1.4"}),
+INSTANTIATE_TEST_SUITE_P(Readme, WorkedExamples, testing::ValuesIn(workedExamples()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 TEST(OutputTexts, NoBoreForTenTonsAtOnePsiPerFoot) {

@@ -14,6 +14,7 @@
 #include "ui/report/Frmplot.h"
 #include "ui/report/Frmtitle.h"
 #include "ui/report/report_printing.h"
+#include "ui/report/window_report_data.h"
 
 using namespace capillary;
 
