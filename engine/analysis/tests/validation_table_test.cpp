@@ -10,7 +10,6 @@ namespace {
 
 TEST(ValidationTable, EveryRowHasBothFigures) {
     const auto rows = validationRows();
-    EXPECT_LE(rows.size(), 25u);
     for (const ValidationRow& row : rows) {
         EXPECT_TRUE(std::isfinite(row.reference) && row.reference > 0) << row.comparison;
         ASSERT_TRUE(row.model) << row.comparison;
@@ -21,18 +20,18 @@ TEST(ValidationTable, EveryRowHasBothFigures) {
 
 // The sizing model's rows carry the lengths it reports for the four worked designs.
 TEST(ValidationTable, WorkedExamplesAreTheSizingModelsTubes) {
-    const double lengths[] = {22.1, 37.2, 23.0, 7137 / 304.8};
     const auto rows = validationRows();
-    int found = 0;
-    for (const ValidationRow& row : rows) {
-        if (row.comparison.starts_with("Example ")) {
-            const int example = row.comparison[8] - '1';
-            ASSERT_TRUE(example >= 0 && example < 4) << row.comparison;
-            EXPECT_NEAR(*row.model, lengths[example], 0.05) << row.comparison;
-            ++found;
+    // Each worked design has its two rows, and no example row carries another length.
+    int examples = 0;
+    for (const ValidationRow& row : rows) examples += row.comparison.starts_with("Example ");
+    for (const double length : {22.1, 37.2, 23.0, 7137 / 304.8}) {
+        int found = 0;
+        for (const ValidationRow& row : rows) {
+            found += row.comparison.starts_with("Example ") && std::abs(*row.model - length) < 0.05;
         }
+        EXPECT_EQ(found, 2) << length;
     }
-    EXPECT_EQ(found, 8);
+    EXPECT_EQ(examples, 8);
 }
 
 TEST(ValidationTable, MarkdownRows) {

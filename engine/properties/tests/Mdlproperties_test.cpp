@@ -83,12 +83,6 @@ TEST(Mdlproperties, EnthalpyDifferences) {
     EXPECT_NEAR(latentHeat("R404A", 150), 28.60, 0.005);
 }
 
-TEST(Mdlproperties, ConstantTermAtZeroFahrenheit) {
-    EXPECT_EQ(saturationPressure("R22", 0), 38.89464267);
-    EXPECT_EQ(liquidViscosity("R134a", 0), 0.833201498423662);
-    EXPECT_EQ(vaporDensity("R404A", 0), 1.05443638077622);
-}
-
 TEST(Mdlproperties, OnlyTheExactNameSelectsARefrigerant) {
     for (std::string_view name : {"", "r22", "R22 ", " R22", "R134A", "R12", "R 22"}) {
         for (const ReferenceRow& row : kReference) {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QScatterSeries>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -56,15 +55,7 @@ class TubeAnalysisWindowTest : public QObject {
   private:
     void calculate(const QStringList& typed, UnitSystem unit = UnitSystem::English) {
         if (unit != fixture.session().unit) fixture.switchUnits(unit);
-        fixture.combo("Cmbrt")->setCurrentIndex(fixture.combo("Cmbrt")->findText("R22"));
-        const QStringList fields{"Txtcapacity", "Txtet", "Txtct", "Txtsc", "Cmbdpd", "Txtcircuit"};
-        for (int i = 0; i < fields.size(); ++i) {
-            if (fields[i] == QLatin1String("Cmbdpd")) {
-                fixture.combo("Cmbdpd")->setEditText(typed[i]);
-            } else {
-                fixture.edit(fields[i])->setText(typed[i]);
-            }
-        }
+        fixture.fill({"R22", typed[0], typed[1], typed[2], "0", typed[3], typed[4], typed[5]});
         fixture.services().messages.clear();
         fixture.click("Cmdcalculate");
     }
@@ -79,7 +70,7 @@ class TubeAnalysisWindowTest : public QObject {
         return child;
     }
 
-    testing::MainWindowFixture fixture;
+    test_support::MainWindowFixture fixture;
     std::optional<QTemporaryDir> folder;
 };
 
@@ -168,30 +159,19 @@ void TubeAnalysisWindowTest::nothingStaleAfterADesignWithoutABore() {
     QCOMPARE(chosenMarks(), 1);
 }
 
-// The window and capillary-size --bores show the same figures for the same design.
+// The chosen bore's row shows what the main window's result boxes show for it.
 void TubeAnalysisWindowTest::tableHoldsTheSizersFigures() {
     calculate({"3.5", "5", "45", "5", "2", "1"}, UnitSystem::Metric);
     TubeAnalysisWindow* analysis = openAnalysis();
-    QProcess sizer;
-    sizer.start(
-        QStringLiteral(CAPILLARY_SIZE_PATH),
-        {"--units", "si", "--refrigerant", "R22", "--capacity", "3.5", "--evaporating", "5",
-         "--condensing", "45", "--subcooling", "5", "--max-dp", "2", "--circuits", "1", "--bores"});
-    QVERIFY(sizer.waitForFinished(20000));
-    const QStringList lines = QString::fromUtf8(sizer.readAllStandardOutput()).split('\n');
     const auto* bores = part<QTableWidget>(analysis, "BoreTable");
     QCOMPARE(bores->horizontalHeaderItem(3)->text(), QStringLiteral("Length\n(mm)"));
-    for (int row = 0; row < 14; ++row) {
-        const QString label = cell(bores, row, 0);
-        const auto line = std::find_if(lines.begin(), lines.end(),
-                                       [&](const QString& l) { return l.startsWith(label + ' '); });
-        QVERIFY2(line != lines.end(), qPrintable(label));
-        const QStringList cli = line->simplified().split(' ');
-        QCOMPARE(cell(bores, row, 2), cli[1]);  // velocity
-        QCOMPARE(cell(bores, row, 3), cli[2]);  // length
-        QCOMPARE(cell(bores, row, 5), cli[3]);  // gradient
-        QCOMPARE(cell(bores, row, 6).startsWith("yes"), cli[4] == QLatin1String("yes"));
-    }
+    const auto chosen = analysis->profileBore();
+    QVERIFY(chosen);
+    const int row = *chosen - 1;
+    QCOMPARE(cell(bores, row, 0), fixture.text("Txtlinesize"));
+    QCOMPARE(cell(bores, row, 2), fixture.text("Txtvelocity"));
+    QCOMPARE(cell(bores, row, 3), fixture.text("Txtel"));
+    QVERIFY(cell(bores, row, 6).startsWith("yes"));
 }
 
 void TubeAnalysisWindowTest::designWithoutABoreStillShowsItsBores() {

@@ -22,7 +22,7 @@ class FrmmainFieldChecksTest : public QObject {
     void rejectedCombosAreRedAllOver();
 
   private:
-    testing::MainWindowFixture fixture;
+    test_support::MainWindowFixture fixture;
 };
 
 // The face and the drop-down button of a rejected combo are pure red, like a rejected text box;

@@ -97,7 +97,7 @@ class FrmmainFilesTest : public QObject {
     }
 
     QTemporaryDir folder;
-    testing::MainWindowFixture fixture;
+    test_support::MainWindowFixture fixture;
 };
 
 void FrmmainFilesTest::savesTheLayoutOfAFreshWindowByteForByte() {

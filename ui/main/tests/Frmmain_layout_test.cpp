@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "engine/input/unit_labels.h"
 #include "ui/main/tests/main_window_fixture.h"
 #include "ui/units/unit_relabelling.h"
 
@@ -37,7 +38,7 @@ class FrmmainLayoutTest : public QObject {
     void closingEndsTheProgramWithoutAsking();
 
   private:
-    testing::MainWindowFixture fixture;
+    test_support::MainWindowFixture fixture;
 };
 
 void FrmmainLayoutTest::freshWindowContents() {
@@ -76,15 +77,12 @@ void FrmmainLayoutTest::freshWindowContents() {
     }
     QCOMPARE(fixture.text("Lbl13"), QString());
 
-    const QList<QPair<QString, QString>> tips{{"Txtcapacity", "Valid Range Is 1 to 10 Ton"},
-                                              {"Txtet", "Valid Range Is -40 to 55 F"},
-                                              {"Txtct", "Valid Range Is 80 to 150 F"},
-                                              {"Txtsc", "Valid Range Is 0 to 20 F"},
-                                              {"Txtsh", "Valid Range Is 0 to 50 F"},
-                                              {"Txtcircuit", ""},
-                                              {"Cmbrt", ""},
-                                              {"Cmbdpd", ""}};
-    for (const auto& [name, tip] : tips) QCOMPARE(fixture.find<QWidget>(name)->toolTip(), tip);
+    // A fresh window is English: each input shows its tooltip of the English captions, if any.
+    for (const InputFieldInfo& info : kInputFields) {
+        const QString tip =
+            info.tooltip ? QString::fromUtf8(unitLabels(UnitSystem::English).*info.tooltip) : "";
+        QCOMPARE(fixture.find<QWidget>(QString::fromUtf8(info.control))->toolTip(), tip);
+    }
 
     // A read-only box refuses typing.
     fixture.type("Txtvelocity", "12");

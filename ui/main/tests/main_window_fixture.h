@@ -12,12 +12,13 @@
 
 #include <memory>
 
+#include "engine/input/input_fields.h"
 #include "ui/common/field_background.h"
 #include "ui/common/session.h"
 #include "ui/main/Frmmain.h"
 #include "ui/platform/recording_platform_services.h"
 
-namespace capillary::testing {
+namespace capillary::test_support {
 
 // A fresh main window on the headless screen, with the desktop replaced by a recorder.
 class MainWindowFixture {
@@ -74,6 +75,26 @@ class MainWindowFixture {
             qFatal("picking %s from %s failed", qPrintable(item), qPrintable(name));
     }
 
+    // Fills every input, as a project file would: the refrigerant picked from its list, the
+    // other texts put in their controls.
+    void fillDesign(const InputTexts& texts) {
+        QComboBox* refrigerant = combo(QStringLiteral("Cmbrt"));
+        refrigerant->setCurrentIndex(
+            refrigerant->findText(QString::fromStdString(texts.refrigerant)));
+        for (const InputFieldInfo& info : kInputFields) {
+            if (info.field == InputField::Cmbrt) continue;
+            window_->controls().setInputText(info.field, QString::fromStdString(texts.*info.text));
+        }
+    }
+    // The eight texts in the order of the table of the inputs, the refrigerant first.
+    void fill(const QStringList& texts) {
+        InputTexts typed;
+        for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+            typed.*kInputFields[i].text = texts.value(static_cast<int>(i)).toStdString();
+        }
+        fillDesign(typed);
+    }
+
     void click(const QString& name) { QTest::mouseClick(find<QPushButton>(name), Qt::LeftButton); }
 
     // Chooses a unit system in the units dialog, opened from the Set up menu, and presses OK.
@@ -96,4 +117,4 @@ class MainWindowFixture {
     std::unique_ptr<Frmmain> window_;
 };
 
-}  // namespace capillary::testing
+}  // namespace capillary::test_support

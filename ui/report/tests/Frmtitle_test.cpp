@@ -119,7 +119,7 @@ class FrmtitleTest : public QObject {
         return QDir(folder->path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     }
 
-    testing::MainWindowFixture fixture;
+    test_support::MainWindowFixture fixture;
     std::optional<QTemporaryDir> folder;  // a fresh one for each test
 };
 

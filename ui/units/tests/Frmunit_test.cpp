@@ -1,6 +1,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <string_view>
+
+#include "engine/input/unit_labels.h"
 #include "ui/main/tests/main_window_fixture.h"
 #include "ui/units/Frmunit.h"
 
@@ -12,6 +15,26 @@ const QStringList kConverted{"Txtcapacity", "Txtet", "Txtct", "Txtsh", "Txtsc", 
 const QStringList kCaptions{"Lbl2", "Lbl3",  "Lbl4",  "Lbl5",  "Lbl6",
                             "Lbl7", "Lbl15", "Lbl17", "Lbl19", "Label2"};
 const QStringList kTipped{"Txtcapacity", "Txtet", "Txtct", "Txtsh", "Txtsc"};
+
+QString q(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// What the relabelling shows for a unit system, read from the window's table of captions: the
+// captions of kCaptions, the tooltips of kTipped and the pressure-drop list.
+QStringList captionsOf(UnitSystem unit) {
+    const UnitLabels& l = unitLabels(unit);
+    return {q(l.Lbl2), q(l.Lbl3),  q(l.Lbl4),  q(l.Lbl5),  q(l.Lbl6),
+            q(l.Lbl7), q(l.Lbl15), q(l.Lbl17), q(l.Lbl19), q(l.Label2)};
+}
+QStringList tooltipsOf(UnitSystem unit) {
+    const UnitLabels& l = unitLabels(unit);
+    return {q(l.capacityTip), q(l.evaporatingTip), q(l.condensingTip), q(l.superheatTip),
+            q(l.subcoolingTip)};
+}
+QStringList pressureDropListOf(UnitSystem unit) {
+    QStringList items;
+    for (std::string_view item : unitLabels(unit).pressureDropList) items << q(item);
+    return items;
+}
 
 }  // namespace
 
@@ -67,7 +90,7 @@ class FrmunitTest : public QObject {
         QCOMPARE(fixture.text("Txtlinesize"), QStringLiteral("0.09"));
     }
 
-    testing::MainWindowFixture fixture;
+    test_support::MainWindowFixture fixture;
 };
 
 void FrmunitTest::dialogLayout() {
@@ -118,16 +141,9 @@ void FrmunitTest::switchingThereAndBackConvertsAndRelabels() {
     QCOMPARE(texts(kConverted), QStringList({"18", "4", "43", "0", "6", "1.13"}));
     QCOMPARE(texts({"Txtlinesize", "Txtvelocity", "Txtel", "Txttpd", "Adpd", "Lbl13"}),
              QStringList({"", "", "", "", "", ""}));
-    QCOMPARE(
-        texts(kCaptions),
-        QStringList({"System Capacity (kw) :", "Evaporating Temperature (C) :",
-                     "Condensing Temperature (C) :", "Superheat (C) :", "Subcool (C) :",
-                     "Max. Pressure drop (Bar / Meter) :", "bar", "m/s", "mm ", "Bar / Meter"}));
-    QCOMPARE(tooltips(), QStringList({"Valid Range Is 1 to 35 KW", "Valid Range Is -40 to 12 C",
-                                      "Valid Range Is 25 to 65 C", "Valid Range Is 0 to 25 C",
-                                      "Valid Range Is 0 to 10 C"}));
-    QCOMPARE(pressureDropList(), QStringList({"0.05", "0.1", "0.15", "0.2", "0.25", "0.35", "0.5",
-                                              "0.7", "1", "1.5", "2", "2.5", "3.5", "5", "7"}));
+    QCOMPARE(texts(kCaptions), captionsOf(UnitSystem::Metric));
+    QCOMPARE(tooltips(), tooltipsOf(UnitSystem::Metric));
+    QCOMPARE(pressureDropList(), pressureDropListOf(UnitSystem::Metric));
     // Refrigerant and circuits are not part of the switch.
     QCOMPARE(fixture.text("Cmbrt"), QStringLiteral("R22"));
     QCOMPARE(fixture.text("Txtcircuit"), QStringLiteral("1"));
@@ -142,6 +158,8 @@ void FrmunitTest::switchingThereAndBackConvertsAndRelabels() {
     QCOMPARE(texts(kCaptions), relabelled);
     QCOMPARE(tooltips(), englishTips);
     QCOMPARE(pressureDropList(), englishList);
+    QCOMPARE(englishTips, tooltipsOf(UnitSystem::English));
+    QCOMPARE(englishList, pressureDropListOf(UnitSystem::English));
 }
 
 void FrmunitTest::pressureDropWithoutNumberKeepsThePreviousSwitch() {
