@@ -3,6 +3,7 @@
 
 #include "engine/input/messages.h"
 #include "ui/main/tests/main_window_fixture.h"
+#include "testing/worked_examples.h"
 
 using namespace capillary;
 
@@ -142,12 +143,17 @@ void FrmmainCalculateTest::workedExamplesTypedIntoTheWindow_data() {
     QTest::addColumn<QStringList>("typed");     // capacity, evap., cond., subcool, dp, circuits
     QTest::addColumn<QStringList>("expected");  // line size, velocity, length, total, actual
     // One worked example in each unit system; the sizing's figures are the engine's tests.
-    QTest::newRow("English 10 psi/ft")
-        << UnitSystem::English << QStringList{"1", "40", "110", "10", "10", "1"}
-        << QStringList{"0.09", "15.86", "22.1", "130", "5.9"};
-    QTest::newRow("Metric 3.5 kW")
-        << UnitSystem::Metric << QStringList{"3.5", "5", "45", "5", "2", "1"}
-        << QStringList{"0.09", "4.91", "7137", "10", "1.4"};
+    const auto q = [](std::string_view text) { return QString::fromUtf8(text); };
+    for (const test_support::WorkedExample* e :
+         {&test_support::firstExample(), &test_support::metricExample()}) {
+        const InputTexts& t = e->texts;
+        QTest::newRow(e->name.data())
+            << e->unit
+            << QStringList{q(t.capacity),   q(t.evaporating),     q(t.condensing),
+                           q(t.subcooling), q(t.maxPressureDrop), q(t.circuits)}
+            << QStringList{q(e->lineSize), q(e->velocity), q(e->length), q(e->totalPressureDrop),
+                           q(e->actualPressureDrop)};
+    }
 }
 
 void FrmmainCalculateTest::workedExamplesTypedIntoTheWindow() {
