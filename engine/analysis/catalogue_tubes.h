@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/analysis/tube_analysis.h"
+#include "engine/core/units.h"
+
+namespace capillary {
+
+// Capillary tubing is drawn to about ±0.02 mm on its inside diameter.
+inline constexpr double kDefaultBoreToleranceIn = 0.02 / kMillimetresPerInch;
+
+// The bores capillary tubing is sold in: the inch series for English designs, the millimetre
+// series for Metric ones, in inches either way.
+std::span<const double> catalogueBoresIn(UnitSystem unit);
+
+// The lengths an engineer usually cuts: 1 ft to 20 ft, or 0.3 m to 6 m, in feet.
+struct UsualLengths {
+    double shortestFt;
+    double longestFt;
+};
+UsualLengths usualLengths(UnitSystem unit);
+
+// A catalogue bore at the design's flow per circuit, by the homogeneous model.
+struct CatalogueTube {
+    double boreIn = 0.0;
+    double boreMm = 0.0;
+    // The length whose march carries the design flow from the condensing to the evaporating
+    // state (or to the choke); none where the model does not apply.
+    std::optional<double> lengthFt;
+    // The lengths at the bore less and plus the tolerance: the band the cut length may need.
+    std::optional<double> lengthShortFt;
+    std::optional<double> lengthLongFt;
+    bool choked = false;
+    std::optional<double> chartLengthFt;  // the ASHRAE chart's, R22 only
+    bool usual = false;                   // the whole band within the usual lengths
+    bool suggested = false;
+};
+
+struct CatalogueTubes {
+    std::vector<CatalogueTube> tubes;
+    double boreToleranceIn = kDefaultBoreToleranceIn;
+    double massFlowLbPerH = 0.0;  // per circuit
+    std::optional<std::size_t> suggestedIndex;
+    // One sentence on the suggestion, in the design's units, or on why there is none.
+    std::string suggestionReason;
+};
+
+// Every catalogue bore of the design's unit system at its flow; the suggestion is the tube
+// whose band lies nearest the middle of the usual lengths (on a logarithmic scale, as length
+// goes with about the fifth power of the bore).
+CatalogueTubes catalogueTubes(const TubeAnalysis& analysis,
+                              double boreToleranceIn = kDefaultBoreToleranceIn);
+
+}  // namespace capillary
