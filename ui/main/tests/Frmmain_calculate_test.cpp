@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "engine/input/messages.h"
-#include "ui/main/tests/main_window_fixture.h"
 #include "testing/worked_examples.h"
+#include "ui/main/tests/main_window_fixture.h"
 
 using namespace capillary;
 
@@ -148,9 +148,8 @@ void FrmmainCalculateTest::workedExamplesTypedIntoTheWindow_data() {
          {&test_support::firstExample(), &test_support::metricExample()}) {
         const InputTexts& t = e->texts;
         QTest::newRow(e->name.data())
-            << e->unit
-            << QStringList{q(t.capacity),   q(t.evaporating),     q(t.condensing),
-                           q(t.subcooling), q(t.maxPressureDrop), q(t.circuits)}
+            << e->unit << QStringList{q(t.capacity),   q(t.evaporating),     q(t.condensing),
+                                      q(t.subcooling), q(t.maxPressureDrop), q(t.circuits)}
             << QStringList{q(e->lineSize), q(e->velocity), q(e->length), q(e->totalPressureDrop),
                            q(e->actualPressureDrop)};
     }
