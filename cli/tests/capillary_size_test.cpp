@@ -218,6 +218,18 @@ TEST(CapillarySize, UsageErrors) {
     }
 }
 
+// --jobs takes a whole number of threads within reach of any machine; the message says which.
+TEST(CapillarySize, JobsOutsideTheirRangeAreAUsageError) {
+    for (const char* jobs : {"0", "257", "100000", "-1", "2.5", "two", "''"}) {
+        const ProcessResult run =
+            capillarySize(std::string("--batch - --jobs ") + jobs + " </dev/null");
+        EXPECT_EQ(run.code, 64) << jobs;
+        EXPECT_EQ(run.out, "capillary-size: --jobs must be a whole number from 1 to 256\n") << jobs;
+    }
+    const ProcessResult most = capillarySize("--batch - --jobs 256 </dev/null");
+    EXPECT_EQ(most.code, 1) << most.out;  // sound options: the empty input has no header
+}
+
 TEST(CapillarySize, TextModeNamesTheFieldOnError) {
     const ProcessResult run = capillarySize(kFirstExample + " --circuits x");
     EXPECT_EQ(run.code, 1);

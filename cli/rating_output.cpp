@@ -1,4 +1,4 @@
-#include "rating_report.h"
+#include "rating_output.h"
 
 #include <string>
 

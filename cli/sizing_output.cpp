@@ -1,4 +1,4 @@
-#include "run_report.h"
+#include "sizing_output.h"
 
 #include <string>
 #include <string_view>
