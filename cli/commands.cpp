@@ -17,6 +17,7 @@
 #include "flow_profile_output.h"
 #include "io/project_design.h"
 #include "io/project_file_reader.h"
+#include "json_output.h"
 #include "option_rules.h"
 #include "rating_output.h"
 #include "second_opinion_output.h"
@@ -30,10 +31,6 @@
 namespace capillary::cli {
 namespace {
 
-void printJson(const nlohmann::ordered_json& json) {
-    std::fputs((json.dump(2) + "\n").c_str(), stdout);
-}
-
 // A run that sized no tube has nothing for the second opinions to look at.
 void print(const SizingRun& run, const Options& o) {
     const std::optional<SecondOpinion> opinion =
@@ -42,7 +39,7 @@ void print(const SizingRun& run, const Options& o) {
         nlohmann::ordered_json json = toJson(run);
         if (opinion && o.check) json["check"] = secondOpinionJson(*opinion);
         if (opinion && o.profile) json["profile"] = flowProfileJson(opinion->homogeneous);
-        printJson(json);
+        printJson(json, stdout);
         return;
     }
     printText(run, stdout, stderr);
@@ -90,7 +87,7 @@ int printValidation() {
 int rateTube(const Options& o) {
     const RatingRun run = runRating(ratingTexts(o), o.unit());
     if (o.json) {
-        printJson(toJson(run));
+        printJson(toJson(run), stdout);
     } else {
         printText(run, stdout, stderr);
     }
@@ -110,7 +107,7 @@ int sizeProjectFile(const Options& o) {
         const std::string name = std::filesystem::path(o.projectFile).filename().string();
         const std::string message = openFailureMessage(name, read.reason);
         if (o.json) {
-            printJson({{"error", message}, {"field", nullptr}, {"option", nullptr}});
+            printJson({{"error", message}, {"field", nullptr}, {"option", nullptr}}, stdout);
         } else {
             std::fprintf(stderr, "capillary-size: %s\n", message.c_str());
         }

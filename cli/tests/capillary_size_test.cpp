@@ -189,6 +189,35 @@ TEST(CapillarySize, RejectsRatingOptions) {
               "R404A\n");
 }
 
+// A byte that is not UTF-8, in any option, is refused as any other bad text: JSON still comes
+// out, valid, with the byte replaced.
+TEST(CapillarySize, BytesThatAreNotUtf8ComeOutAsValidJson) {
+    struct Case {
+        std::string arguments;
+        const char* error;  // with U+FFFD where the byte was
+    };
+    const std::string bad = "\"$(printf 'R\\377')\"";  // R and the byte 0xFF
+    const Case cases[] = {
+        {kFirstExample + " --refrigerant " + bad + "22",
+         "--refrigerant R\uFFFD22: not a known "
+         "refrigerant; choose R22, R134a, R407C "
+         "or R404A"},
+        {kFirstExample + " --capacity " + bad,
+         "--capacity R\uFFFD: not a number (Valid Range Is 1 "
+         "to 10 Ton)"},
+        {kFirstExample + " --circuits " + bad, "--circuits R\uFFFD: not a number"},
+        {kRating + " --bore " + bad, "--bore R\uFFFD: not a number"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult run = capillarySize(c.arguments + " --json");
+        EXPECT_EQ(run.code, 1) << c.arguments;
+        ASSERT_TRUE(nlohmann::json::accept(run.out)) << run.out;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["error"],
+                  nlohmann::json::parse(std::string("\"") + c.error + "\""))
+            << c.arguments;
+    }
+}
+
 TEST(CapillarySize, UsageErrors) {
     for (const std::string& arguments : {kFirstExample + " --units kelvin",
                                          kFirstExample + " --colour",
