@@ -3,6 +3,7 @@
 // with the second-opinion models.
 #include <csignal>
 #include <cstdio>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -10,12 +11,15 @@
 #include "commands.h"
 #include "exit_codes.h"
 #include "option_rules.h"
+#include "standard_streams.h"
 
 namespace {
 
 using namespace capillary::cli;
 
 int run(const Options& options) {
+    // A batch writes its rows as they are sized; every other run is written whole at its end.
+    if (modeOf(options) != Mode::Batch) holdStandardOutput();
     switch (modeOf(options)) {
         case Mode::Validate:
             return printValidation();
@@ -31,6 +35,15 @@ int run(const Options& options) {
     return sizeOne(options);
 }
 
+// Help and version, printed as every other output so that a failure to write them is seen.
+int printAnswer(const CLI::App& app, const CLI::Error& call) {
+    holdStandardOutput();
+    std::ostringstream answer;
+    const int code = app.exit(call, answer, answer);
+    std::fputs(answer.str().c_str(), stdout);
+    return exitAfterOutput(code);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,9 +55,9 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return printAnswer(app, e);
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return printAnswer(app, e);
     } catch (const CLI::ParseError& e) {
         std::fprintf(stderr,
                      "capillary-size: %s\nUsage: capillary-size [OPTIONS] (--help lists them)\n",
@@ -56,5 +69,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "capillary-size: %s\n", problem->c_str());
         return kUsage;
     }
-    return run(options);
+    return exitAfterOutput(run(options));
 }

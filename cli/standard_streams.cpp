@@ -4,8 +4,29 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "exit_codes.h"
 
 namespace capillary::cli {
+
+void holdStandardOutput() {
+    if (::isatty(STDOUT_FILENO)) return;
+    static char held[1 << 20];
+    std::setvbuf(stdout, held, _IOFBF, sizeof held);
+}
+
+int exitAfterOutput(int code) {
+    errno = 0;
+    const bool flushed = std::fflush(stdout) == 0;
+    const int reason = errno;
+    if (flushed && !std::ferror(stdout)) return code;
+    // Only output larger than the held buffer can have failed before the flush, its reason lost.
+    std::fprintf(stderr, "capillary-size: cannot write the output: %s\n",
+                 flushed || reason == 0 ? "a write failed" : std::strerror(reason));
+    return kInputRejected;
+}
 
 bool isRegularFile(int fd) {
     struct stat status {};

@@ -4,6 +4,15 @@
 
 namespace capillary::cli {
 
+// Keeps everything a run prints on standard output in memory until the run ends (no run but a
+// batch prints more than a few kilobytes), so that the flush at the end meets any failure to
+// write, with its reason. A terminal keeps its line buffering.
+void holdStandardOutput();
+
+// Flushes standard output and checks that everything printed reached it; when not, says why on
+// standard error and returns kInputRejected instead of `code`.
+int exitAfterOutput(int code);
+
 // Whether `fd` is a regular file (not a pipe, a terminal or a device).
 bool isRegularFile(int fd);
 

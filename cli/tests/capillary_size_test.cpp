@@ -259,6 +259,24 @@ TEST(CapillarySize, JobsOutsideTheirRangeAreAUsageError) {
     EXPECT_EQ(most.code, 1) << most.out;  // sound options: the empty input has no header
 }
 
+// Output that cannot be written is a failure, whatever was asked for.
+TEST(CapillarySize, OutputThatCannotBeWrittenIsAFailure) {
+    const auto project = std::filesystem::path(testing::TempDir()) / "full-output.cqz";
+    std::ofstream(project, std::ios::binary)
+        << capillary::test_support::goldenProject("english.cqz");
+    for (const std::string& arguments :
+         {kFirstExample, kFirstExample + " --json", kFirstExample + " --profile", kRating,
+          kRating + " --json", std::string("--validate"), "'" + project.string() + "'",
+          std::string("--help"), std::string("--version")}) {
+        const ProcessResult run =
+            runShell("{ " + std::string(CAPILLARY_SIZE_PATH) + " " + arguments + " >/dev/full; }");
+        EXPECT_EQ(run.code, 1) << arguments;
+        EXPECT_EQ(run.out, "capillary-size: cannot write the output: No space left on device\n")
+            << arguments;
+    }
+    std::filesystem::remove(project);
+}
+
 TEST(CapillarySize, TextModeNamesTheFieldOnError) {
     const ProcessResult run = capillarySize(kFirstExample + " --circuits x");
     EXPECT_EQ(run.code, 1);
