@@ -403,7 +403,8 @@ TEST_F(CapillarySizeProjectFile, ImpossibleDesignsFindNoBore) {
     };
     for (const auto& [refrigerant, et, ct, sc, unit] :
          {Case{"R22", "40", "110", "-1000", "0"}, Case{"R22", "230", "268", "40", "0"},
-          Case{"R404A", "40", "110", "10", "1"}}) {
+          Case{"R404A", "40", "110", "10", "1"}, Case{"R22", "100.999", "110", "10", "0"},
+          Case{"R22", "40", "110", "-50", "0"}}) {
         using capillary::test_support::quotedValue;
         using capillary::test_support::withValue;
         std::string design = withValue(kMetricProject, 1, quotedValue(refrigerant));
