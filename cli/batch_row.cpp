@@ -69,7 +69,8 @@ RowOutcome sizeBatchRow(const BatchHeader& header, std::vector<std::string>& fie
     const std::optional<UnitSystem> unit =
         unitsIndex ? unitOf(fields[*unitsIndex], defaultUnit) : defaultUnit;
     if (!unit) {
-        appendResults(out, nullptr, "units must be ip or si");
+        appendResults(out, nullptr,
+                      describeRejection("units", fields[*unitsIndex], "not ip or si"));
         return RowOutcome::Rejected;
     }
     const SizingRun run = runSizing(inputsOf(header, fields), *unit, InputSource::BatchRow, false);

@@ -104,8 +104,7 @@ int sizeOne(const Options& o) {
 int sizeProjectFile(const Options& o) {
     const ProjectReadResult read = readProjectFile(o.projectFile);
     if (!read.ok()) {
-        const std::string name = std::filesystem::path(o.projectFile).filename().string();
-        const std::string message = openFailureMessage(name, read.reason);
+        const std::string message = openFailureMessage(o.projectFile, read.reason);
         if (o.json) {
             printJson({{"error", message}, {"field", nullptr}, {"option", nullptr}}, stdout);
         } else {

@@ -73,13 +73,38 @@ TEST(Batch, SizesEveryRowAndKeepsGoingPastBadOnes) {
               "a,1,10,10,110,40,1,R22,,0.09,15.86,22.1,130,5.9,\n"
               "b,1,2,5,45,5,3.5,R22,si,0.09,4.91,7137,10,1.4,\n"
               "c,1,1,10,120,40,10,R22,ip,,,,,,There is not any pipe size with this data.\n"
-              "d,0,10,10,110,40,1,R22,,,,,,,Data is not complete. \n"
+              "d,0,10,10,110,40,1,R22,,,,,,,circuits 0: Data is not complete. \n"
               "e,1,10,,,,,,,,,,,,the row has 3 fields; the header has 9\n"
-              "f,1,10,10,110,40,1,R22,kelvin,,,,,,units must be ip or si\n"
+              "f,1,10,10,110,40,1,R22,kelvin,,,,,,units kelvin: not ip or si\n"
               "\"g,h\",1,10,10,110,40,1,R22,,0.09,15.86,22.1,130,5.9,\n"
               "i,1,10,10,110,40,12,R22,,,,,,,"
               "\"capacity 12: above 10 tons, the largest capacity (Valid Range Is 1 to 10 Ton)\"\n"
               "j,1,10,10,110,40,1,R22,,,,,,,the row has 10 fields; the header has 9\n");
+}
+
+// Every row error names its column and value, as the typing checks' do, before the message of
+// the Calculate command.
+TEST(Batch, RowErrorsNameTheirColumn) {
+    struct Case {
+        std::string row;
+        const char* error;
+    };
+    const Case cases[] = {
+        {",1,40,110,10,10,1", "\"refrigerant \"\"\"\": Data is not complete. \""},
+        {"R22,,40,110,10,10,1", "\"capacity \"\"\"\": Data is not complete. \""},
+        {"R22,0,40,110,10,10,1", "capacity 0: Data is not complete. "},
+        {"R22,1,40,110,10,.,1", "max_dp .: Data is not complete. "},
+        {"R22,1,40,110,10,10,", "\"circuits \"\"\"\": Data is not complete. \""},
+        {"R22,1,40,110,10,10,0", "circuits 0: Data is not complete. "},
+        {"R22,1,40,79.9,10,10,1",
+         "condensing 79.9: Valid Range Is 80 to 150 F.please insert correct data. "},
+        {"R22,1,-,110,10,10,1", "evaporating -: Data is not complete. "},
+    };
+    for (const Case& c : cases) {
+        const BatchResult r = runOn(kHeader + "\n" + c.row + "\n");
+        EXPECT_EQ(r.out, kHeader + "," + kOutputHeader + "\n" + c.row + ",,,,,," + c.error + "\n")
+            << c.row;
+    }
 }
 
 // 0 when every row is sized, 2 when some find no bore and none is rejected, 1 otherwise.

@@ -97,7 +97,8 @@ void expectFailure(const FailureCase& c) {
 TEST(CapillarySize, CalculateChecksKeepTheirMessages) {
     const FailureCase cases[] = {
         {"--capacity 1", 1, "Data is not complete. ", "Cmbrt", "--refrigerant"},
-        {kFirstExample + " --circuits 0", 1, "Data is not complete. ", "Txtcircuit", "--circuits"},
+        {kFirstExample + " --capacity ''", 1, "Data is not complete. ", "Txtcapacity",
+         "--capacity"},
         {kMetricExample + " --condensing 24.9", 1,
          "Valid Range Is 25 to 65 C.please insert correct data. ", "Txtct", "--condensing"},
         {kFirstExample + " --max-dp .", 1, "Data is not complete. ", "Cmbdpd", "--max-dp"},
@@ -106,6 +107,24 @@ TEST(CapillarySize, CalculateChecksKeepTheirMessages) {
          "There is not any pipe size with this data.", nullptr, nullptr},
     };
     for (const FailureCase& c : cases) expectFailure(c);
+}
+
+// A value given but refused by the Calculate command as incomplete is named with its rule, not
+// called missing.
+TEST(CapillarySize, AValueGivenIsNotCalledIncomplete) {
+    const FailureCase cases[] = {
+        {kFirstExample + " --capacity 0", 1, "--capacity 0: the capacity must be above 0",
+         "Txtcapacity", "--capacity"},
+        {kMetricExample + " --capacity 0.00", 1, "--capacity 0.00: the capacity must be above 0",
+         "Txtcapacity", "--capacity"},
+        {kFirstExample + " --circuits 0", 1, "--circuits 0: the number of circuits must be above 0",
+         "Txtcircuit", "--circuits"},
+    };
+    for (const FailureCase& c : cases) expectFailure(c);
+    const ProcessResult text = capillarySize(kFirstExample + " --circuits 0");
+    EXPECT_EQ(text.out,
+              "error: --circuits 0: the number of circuits must be above 0\n"
+              "field: Txtcircuit (--circuits)\n");
 }
 
 // What the window's typing checks would empty or change is refused before any sizing.
@@ -387,13 +406,40 @@ TEST_F(CapillarySizeProjectFile, RefusesFilesItCannotOpen) {
     const auto path = write("pump.cqz", "\"R12\"\r\n");
     const ProcessResult bad = capillarySize("'" + path.string() + "'");
     EXPECT_EQ(bad.code, 1);
-    EXPECT_EQ(bad.out,
-              "capillary-size: Cannot open pump.cqz: line 1 names no known refrigerant "
-              "(\"R12\").\n");
-    const ProcessResult missing = capillarySize("/nonexistent/cold.cqz --json");
-    EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(nlohmann::json::parse(missing.out)["error"],
-              "Cannot open cold.cqz: the file does not exist.");
+    EXPECT_EQ(bad.out, "capillary-size: Cannot open " + path.string() +
+                           ": line 1 names no known refrigerant (\"R12\").\n");
+    // The whole path as given, and why it cannot be read.
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"/nonexistent/cold.cqz", "the file does not exist"},
+        {"/dev/null", "not a regular file"},
+        {path.parent_path().string(), "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize("'" + c.path + "' --json");
+        EXPECT_EQ(run.code, 1) << c.path;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["error"],
+                  "Cannot open " + c.path + ": " + c.reason + ".");
+    }
+}
+
+// A saved design has no options: what the Calculate command refuses is named by its line.
+TEST_F(CapillarySizeProjectFile, ARefusedDesignNamesItsLine) {
+    using capillary::test_support::quotedValue;
+    using capillary::test_support::withValue;
+    const auto path = write("refused.cqz", withValue(kMetricProject, 2, quotedValue("0")));
+    const ProcessResult text = capillarySize("'" + path.string() + "'");
+    EXPECT_EQ(text.code, 1);
+    EXPECT_EQ(text.out,
+              "error: Data is not complete. \nfield: Txtcapacity (line 2 of the project file)\n");
+    const ProcessResult json = capillarySize("'" + path.string() + "' --json");
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["error"], "Data is not complete. ");
+    EXPECT_EQ(parsed["field"], "Txtcapacity");
+    EXPECT_TRUE(parsed["option"].is_null());
+    EXPECT_EQ(parsed["line"], 2);
 }
 
 // Saved values no typing check saw: a march no real tube could follow finds no bore.
