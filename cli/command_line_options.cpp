@@ -42,7 +42,7 @@ void declareOptions(CLI::App& app, Options& o) {
         if (info.field == InputField::Txtsh) option->default_str("0");
     }
     app.add_option("--units", o.units, "unit system of the inputs and results")
-        ->check(CLI::IsMember({"ip", "si"}))
+        ->transform(CLI::IsMember({"ip", "si"}, CLI::ignore_case))
         ->default_str("ip");
     app.add_flag("--json", o.json, "print one JSON object instead of text");
     app.add_flag("--bores", o.bores, "also list every standard bore with its figures");

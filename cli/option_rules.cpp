@@ -78,6 +78,40 @@ std::optional<std::string> refusalOf(const Options& o) {
     return std::nullopt;
 }
 
+// The options whose value names something, which an empty text cannot; what each takes.
+struct Named {
+    std::string_view option;
+    std::string_view takes;
+};
+
+const std::array<Named, 3> kNamingOptions{{
+    {kProjectFileArgument, "a project file name"},
+    {"--batch", "a file name, or - for standard input"},
+    {"--report", "a file name"},
+}};
+
+std::optional<std::string> emptyValue(const Options& o) {
+    const auto valueOf = [&](std::string_view option) -> const std::string& {
+        if (option == kProjectFileArgument) return o.projectFile;
+        return option == "--batch" ? o.batch : o.report;
+    };
+    for (const Named& named : kNamingOptions) {
+        if (o.has(named.option) && valueOf(named.option).empty()) {
+            return fmt::format("{} is empty; it takes {}", named.option, named.takes);
+        }
+    }
+    return std::nullopt;
+}
+
+// The report is written over its file whole; that file must not be the design it is read from,
+// under its own name or through a link.
+std::optional<std::string> reportReplacesProject(const Options& o) {
+    if (!o.has("--report") || !o.has(kProjectFileArgument)) return std::nullopt;
+    std::error_code error;
+    if (!std::filesystem::equivalent(o.projectFile, o.report, error)) return std::nullopt;
+    return fmt::format("--report {} would replace the project file {}", o.report, o.projectFile);
+}
+
 std::optional<int> wholeNumber(std::string_view text) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -102,6 +136,8 @@ int batchJobs(const Options& o) {
 
 std::optional<std::string> usageProblem(const Options& o) {
     if (std::optional<std::string> refusal = refusalOf(o)) return refusal;
+    if (std::optional<std::string> empty = emptyValue(o)) return empty;
+    if (std::optional<std::string> replaced = reportReplacesProject(o)) return replaced;
     if (o.has("--jobs")) {
         const std::optional<int> jobs = wholeNumber(o.jobs);
         if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {

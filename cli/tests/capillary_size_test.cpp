@@ -48,6 +48,35 @@ TEST(CapillarySize, PrintsMetricResults) {
               "Actual Pressure Drop : 1.4 Bar / Meter\n");
 }
 
+// The unit system is named in any letter case, as a batch's units column takes it.
+TEST(CapillarySize, UnitsInAnyCase) {
+    const std::string metric = kMetricExample.substr(std::string("--units si ").size());
+    for (const char* units : {"SI", "Si", "si"}) {
+        const ProcessResult run = capillarySize(metric + " --units " + units);
+        EXPECT_EQ(run.code, 0) << units;
+        EXPECT_NE(run.out.find("Length : 7137 mm\n"), std::string::npos) << units;
+    }
+    EXPECT_EQ(capillarySize(kFirstExample + " --units IP").code, 0);
+}
+
+// A value that names a file cannot be empty: nothing would be read or written.
+TEST(CapillarySize, EmptyFileNamesAreUsageErrors) {
+    const struct {
+        std::string arguments, message;
+    } cases[] = {
+        {"--batch ''",
+         "capillary-size: --batch is empty; it takes a file name, or - for standard "
+         "input\n"},
+        {"''", "capillary-size: FILE.cqz is empty; it takes a project file name\n"},
+        {"'' --json", "capillary-size: FILE.cqz is empty; it takes a project file name\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize(c.arguments + " </dev/null");
+        EXPECT_EQ(run.code, 64) << c.arguments;
+        EXPECT_EQ(run.out, c.message) << c.arguments;
+    }
+}
+
 TEST(CapillarySize, JsonCarriesTextsAndRawValues) {
     const ProcessResult run = capillarySize(kFirstExample + " --json --bores");
     ASSERT_EQ(run.code, 0);
