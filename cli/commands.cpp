@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -122,26 +123,27 @@ int sizeProjectFile(const Options& o) {
 }
 
 int sizeBatch(const Options& o) {
-    const int fd = o.batch == "-" ? STDIN_FILENO : ::open(o.batch.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool standardInput = o.batch == "-";
+    const int fd = standardInput ? STDIN_FILENO : ::open(o.batch.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::perror(("capillary-size: " + o.batch).c_str());
+        std::fprintf(stderr, "capillary-size: cannot read %s: %s\n", o.batch.c_str(),
+                     std::strerror(errno));
         return kInputRejected;
     }
-    static char outputBuffer[1 << 16];
-    std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
-
     BatchSettings settings;
     settings.defaultUnit = o.unit();
     settings.jobs = batchJobs(o);
+    settings.inputName = standardInput ? "standard input" : o.batch;
     // Into a file the output is written in large blocks; a reader on a pipe or a person at a
     // terminal sees each row as soon as it is sized.
     settings.flushAsSized = !isRegularFile(STDOUT_FILENO);
     struct stat input {};
-    if (::isatty(STDERR_FILENO) && ::fstat(fd, &input) == 0 && S_ISREG(input.st_mode)) {
+    if (showsProgress(STDOUT_FILENO, STDERR_FILENO) && ::fstat(fd, &input) == 0 &&
+        S_ISREG(input.st_mode)) {
         settings.progressOfBytes = static_cast<std::uintmax_t>(input.st_size);
     }
-    const int code = runBatch(readerOf(fd), stdout, stderr, settings);
-    if (fd != STDIN_FILENO) ::close(fd);
+    const int code = runBatch(readerOf(fd), writerOf(STDOUT_FILENO), stderr, settings);
+    if (!standardInput) ::close(fd);
     return code;
 }
 

@@ -42,4 +42,21 @@ ByteSource readerOf(int fd) {
     };
 }
 
+ByteSink writerOf(int fd) {
+    return [fd](const char* data, std::size_t size) -> std::ptrdiff_t {
+        for (;;) {
+            const ssize_t n = ::write(fd, data, size);
+            if (n >= 0 || errno != EINTR) return n;
+        }
+    };
+}
+
+bool showsProgress(int outFd, int errFd) {
+    if (!::isatty(errFd)) return false;
+    struct stat out {
+    }, err{};
+    if (::fstat(outFd, &out) != 0 || ::fstat(errFd, &err) != 0) return false;
+    return !(S_ISCHR(out.st_mode) && out.st_rdev == err.st_rdev);
+}
+
 }  // namespace capillary::cli

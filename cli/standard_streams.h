@@ -19,4 +19,11 @@ bool isRegularFile(int fd);
 // Reads from `fd`, retrying a read an interrupting signal cut short.
 ByteSource readerOf(int fd);
 
+// Writes to `fd`, retrying a write an interrupting signal cut short.
+ByteSink writerOf(int fd);
+
+// Whether a batch shows its progress line on `errFd`: only on a terminal, and not on the one
+// the rows themselves go to, where the redrawn line would garble them.
+bool showsProgress(int outFd, int errFd);
+
 }  // namespace capillary::cli

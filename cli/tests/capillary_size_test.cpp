@@ -351,7 +351,32 @@ TEST(CapillarySize, BatchFromStandardInput) {
               "velocity,length,total_pressure_drop,actual_pressure_drop,error\n"
               "R22,1,40,110,10,10,2,0.07,13.11,23.0,130,5.6,\n"
               "1 row: 1 sized, 0 no bore, 0 rejected\n");
-    EXPECT_EQ(capillarySize("--batch /nonexistent/designs.csv").code, 1);
+}
+
+// An input that cannot be read, or an output that cannot be written, is named with the reason.
+TEST(CapillarySize, BatchSaysWhatItCannotReadOrWrite) {
+    const std::string header =
+        "refrigerant,capacity,evaporating,condensing,subcooling,max_dp,"
+        "circuits\nR22,1,40,110,10,10,2\n";
+    const std::string folder = testing::TempDir();
+    const struct {
+        std::string command, message;
+    } cases[] = {
+        {std::string(CAPILLARY_SIZE_PATH) + " --batch /nonexistent/designs.csv",
+         "capillary-size: cannot read /nonexistent/designs.csv: No such file or directory\n"},
+        {std::string(CAPILLARY_SIZE_PATH) + " --batch '" + folder + "'",
+         "capillary-size: cannot read " + folder +
+             ": Is a directory\n"
+             "0 rows: 0 sized, 0 no bore, 0 rejected\n"},
+        {"{ printf '" + header + "' | " + CAPILLARY_SIZE_PATH + " --batch - >/dev/full; }",
+         "capillary-size: cannot write the output: No space left on device\n"
+         "0 rows: 0 sized, 0 no bore, 0 rejected\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = runShell(c.command);
+        EXPECT_EQ(run.code, 1) << c.command;
+        EXPECT_EQ(run.out, c.message) << c.command;
+    }
 }
 
 // A consumer reading a live pipe sees each row as soon as it is sized, while the batch's input
