@@ -21,7 +21,8 @@ Output run(const std::string& command) {
     FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
     Output output{false, {}};
     char buffer[4096];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.text.append(buffer, n);
+    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.text.append(buffer, n);
     output.ok = pclose(pipe) == 0;
     return output;
 }
@@ -48,7 +49,8 @@ TEST(ManualPages, FooterFieldsStandApart) {
         ++pages;
         const std::string title = entry.path().stem().string();
         std::string upper;
-        for (char c : title) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char c : title)
+            upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         for (int columns : {80, 60}) {
             const std::string line = footer(entry.path(), columns);
             std::istringstream fields(line);
