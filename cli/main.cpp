@@ -18,9 +18,10 @@ namespace {
 using namespace capillary::cli;
 
 int run(const Options& options) {
+    const Mode mode = modeOf(options);
     // A batch writes its rows as they are sized; every other run is written whole at its end.
-    if (modeOf(options) != Mode::Batch) holdStandardOutput();
-    switch (modeOf(options)) {
+    if (mode != Mode::Batch) holdStandardOutput();
+    switch (mode) {
         case Mode::Validate:
             return printValidation();
         case Mode::Rate:

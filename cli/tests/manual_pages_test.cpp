@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <filesystem>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -25,6 +24,18 @@ Output run(const std::string& command) {
         output.text.append(buffer, n);
     output.ok = pclose(pipe) == 0;
     return output;
+}
+
+// "2026-12-12", as man-pages(7) asks the date to be written.
+bool isIsoDate(const std::string& text) {
+    if (text.size() != 10) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool dash = i == 4 || i == 7;
+        if (dash ? text[i] != '-' : !std::isdigit(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // The page's last line: its source, its date and its title, in man's footer.
@@ -58,7 +69,7 @@ TEST(ManualPages, FooterFieldsStandApart) {
             fields >> source >> version >> date >> name >> more;
             EXPECT_EQ(source, "Tolmerk") << line;
             EXPECT_EQ(version, CAPILLARY_VERSION) << line;
-            EXPECT_TRUE(std::regex_match(date, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}"))) << line;
+            EXPECT_TRUE(isIsoDate(date)) << line;
             EXPECT_EQ(name, upper + "(1)") << line;
             EXPECT_EQ(more, "") << line;
         }
