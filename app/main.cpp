@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "app/command_line.h"
+#include "app/display_guard.h"
 #include "app/startup.h"
 #include "ui/common/design_fonts.h"
 #include "ui/common/product_info.h"
@@ -33,7 +34,9 @@ int main(int argc, char** argv) {
     // A file-size limit reached while saving must fail the save, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
 
+    std::optional<capillary::DisplayGuard> guard(std::in_place);
     QApplication app(argc, argv);
+    guard.reset();
     QApplication::setFont(capillary::dialogFont());
     const auto read = capillary::readStartupRequest(QApplication::arguments(), stderr);
     if (const int* exitCode = std::get_if<int>(&read)) return *exitCode;

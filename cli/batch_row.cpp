@@ -6,6 +6,7 @@
 
 #include <fmt/core.h>
 
+#include "batch.h"
 #include "io/csv_text.h"
 #include "sizing_run.h"
 
@@ -51,12 +52,16 @@ void appendResults(std::string& out, const SizingRun* run, std::string_view erro
 
 }  // namespace
 
-RowOutcome sizeBatchRow(const BatchHeader& header, std::vector<std::string>& fields,
-                        UnitSystem defaultUnit, std::string& out) {
+RowOutcome sizeBatchRow(const BatchHeader& header, BatchRowInput& row, UnitSystem defaultUnit,
+                        std::string& out) {
     const std::size_t width = header.width();
+    std::vector<std::string>& fields = row.fields;
     std::string error;
-    if (fields.size() != width) {
-        error = fmt::format("the row has {} fields; the header has {}", fields.size(), width);
+    if (row.tooLong) {
+        error =
+            fmt::format("line {}: the row is longer than {} bytes", row.line, kMaxBatchRowBytes);
+    } else if (row.fieldCount != width) {
+        error = fmt::format("the row has {} fields; the header has {}", row.fieldCount, width);
     }
     fields.resize(width);  // the output keeps the header's shape; the error says why
     for (std::size_t i = 0; i < width; ++i) appendCsvField(out, fields[i], i == 0);
@@ -69,7 +74,8 @@ RowOutcome sizeBatchRow(const BatchHeader& header, std::vector<std::string>& fie
     const std::optional<UnitSystem> unit =
         unitsIndex ? unitOf(fields[*unitsIndex], defaultUnit) : defaultUnit;
     if (!unit) {
-        appendResults(out, nullptr, "units must be ip or si");
+        appendResults(out, nullptr,
+                      describeRejection("units", fields[*unitsIndex], "not ip or si"));
         return RowOutcome::Rejected;
     }
     const SizingRun run = runSizing(inputsOf(header, fields), *unit, InputSource::BatchRow, false);

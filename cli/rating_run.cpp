@@ -26,6 +26,7 @@ RatingRun runRating(RatingTexts texts, UnitSystem unit) {
     const RatingRequest& r = run.request;
     run.homogeneous = rateHomogeneous(r.conditions, r.diameterFt, r.lengthFt, r.circuits);
     run.chart = rateChart(r.conditions, r.diameterFt, r.lengthFt, r.circuits);
+    run.chartReach = chartReach(r.conditions, r.diameterFt, r.lengthFt);
     if (!run.homogeneous) run.unratedReason = unratedReason(r.conditions);
     return run;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/flow/ashrae_chart.h"
 #include "engine/flow/tube_rating.h"
 #include "engine/input/rating_request.h"
 #include "exit_codes.h"
@@ -16,6 +17,7 @@ struct RatingRun {
     RatingRequest request;  // the option checks; the models run only when they passed
     std::optional<HomogeneousRating> homogeneous;
     std::optional<FlowRating> chart;
+    ChartReach chartReach = ChartReach::Within;  // why the chart gives no flow, when it gives none
     std::string unratedReason;  // why the homogeneous model gives no flow, when it gives none
 
     // 0 rated; 1 an option was rejected; 2, as for a design no bore can serve, when the

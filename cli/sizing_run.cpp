@@ -1,5 +1,6 @@
 #include "sizing_run.h"
 
+#include "engine/core/numeric_text.h"
 #include "engine/input/messages.h"
 
 namespace capillary::cli {
@@ -17,15 +18,49 @@ std::optional<TypingRejection> rejectionOf(const InputTexts& texts, UnitSystem u
     return rejection;
 }
 
+// A value the Calculate command refuses as "Data is not complete. " although one was given.
+std::optional<std::string_view> notAboveZero(InputField field) {
+    switch (field) {
+        case InputField::Txtcapacity:
+            return "the capacity must be above 0";
+        case InputField::Txtcircuit:
+            return "the number of circuits must be above 0";
+        default:
+            return std::nullopt;
+    }
+}
+
+std::string checkMessageOf(const CalculationRequest& request, InputSource source) {
+    const InputFailure& failure = *request.failure;
+    const InputFieldInfo& info = inputFieldInfo(failure.field);
+    const std::string& text = request.texts.*info.text;
+    switch (source) {
+        case InputSource::Options:
+            if (const auto rule = notAboveZero(failure.field); rule && isNumericText(text)) {
+                return describeRejection(info.option, text, *rule);
+            }
+            break;
+        case InputSource::BatchRow:
+            return describeRejection(info.column, text, failure.message);
+        case InputSource::ProjectFile:
+            break;
+    }
+    return std::string(failure.message);
+}
+
 }  // namespace
 
 SizingRun runSizing(InputTexts texts, UnitSystem unit, InputSource source, bool withBores) {
     SizingRun run;
     run.unit = unit;
+    run.source = source;
     run.rejection = rejectionOf(texts, unit, source);
     if (run.rejection) return run;
     run.request = checkCalculationRequest(std::move(texts), unit);
-    if (!run.request.ok()) return run;
+    if (!run.request.ok()) {
+        run.checkMessage = checkMessageOf(run.request, source);
+        return run;
+    }
     const DesignCase& design = run.request.designCase;
     const std::string& refrigerant = run.request.texts.refrigerant;
     run.sizing = SizeCapillary(design, refrigerant, run.request.circuits);
@@ -41,7 +76,7 @@ ExitCode SizingRun::exitCode() const {
 
 std::string_view SizingRun::errorMessage() const {
     if (rejection) return rejection->reason;
-    if (request.failure) return request.failure->message;
+    if (request.failure) return checkMessage;
     return sizing ? std::string_view{} : Mdlerror::kNoPipeSize;
 }
 

@@ -24,12 +24,17 @@ enum class InputSource {
 // One design taken through the same steps as the window's Calculate command.
 struct SizingRun {
     UnitSystem unit = UnitSystem::English;
+    InputSource source = InputSource::Options;
     // The input that typing could never have put into its field, with the whole message.
     std::optional<TypingRejection> rejection;
     CalculationRequest request;  // the Calculate checks; run only when nothing was rejected
     std::optional<Sizing> sizing;
     std::optional<OutputTexts> outputs;
     std::optional<std::array<BoreEvaluation, kBoreCount>> bores;  // when asked for
+    // What a failed Calculate check says here: its own message, after the column of a batch
+    // row; on the command line, a capacity or count of circuits given but not above zero says
+    // so by its option.
+    std::string checkMessage;
 
     ExitCode exitCode() const;
     // Whether the Calculate checks passed, so that a design (sized or not) was formed.

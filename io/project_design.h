@@ -18,6 +18,9 @@ struct OpenedDesign {
 
 OpenedDesign openedDesign(const ProjectRecord& record);
 
+// The line of a project file that holds an input's text.
+int projectFileLine(InputField field);
+
 // What the window and the command line say when a project file cannot be opened:
 // "Cannot open pump.cqz: line 1 names no known refrigerant ("R12")."
 std::string openFailureMessage(std::string_view fileName, std::string_view reason);

@@ -160,7 +160,8 @@ ProjectReadResult readProjectFile(const std::filesystem::path& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
     if (!std::filesystem::exists(status)) return refuse("the file does not exist");
-    if (!std::filesystem::is_regular_file(status)) return refuse("the file cannot be read");
+    // A directory cannot be read, and a pipe or a device could block or never end.
+    if (!std::filesystem::is_regular_file(status)) return refuse("not a regular file");
     std::ifstream in(path, std::ios::binary);
     if (!in) return refuse("the file cannot be opened");
     // One byte more than allowed tells a file at the limit from one above it.

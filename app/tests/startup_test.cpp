@@ -33,6 +33,8 @@ class StartupTest : public QObject {
     void projectFileNamedAtStartIsOpened();
     void helpAnswersWithoutADisplay();
     void versionNamesTheLicence();
+    void withoutADisplayItSaysSoInOneLine_data();
+    void withoutADisplayItSaysSoInOneLine();
 };
 
 void StartupTest::commandLineAsksForARun_data() {
@@ -131,6 +133,34 @@ void StartupTest::versionNamesTheLicence() {
     QCOMPARE(answerWithoutADisplay(QStringLiteral("--version")),
              QByteArray("capillary-design 1.0.0\nCopyright (c) 2026 Tolmerk\n"
                         "Released under the MIT licence.\n"));
+}
+
+void StartupTest::withoutADisplayItSaysSoInOneLine_data() {
+    QTest::addColumn<QString>("display");
+    QTest::newRow("no DISPLAY at all") << QString();
+    QTest::newRow("a display nobody serves") << QStringLiteral(":4242");
+}
+
+// Without a window system the program cannot run, and says so as a program does: one line on
+// how to run it anyway, exit code 1, no abort.
+void StartupTest::withoutADisplayItSaysSoInOneLine() {
+    QFETCH(QString, display);
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    if (!display.isEmpty()) environment.insert(QStringLiteral("DISPLAY"), display);
+    run.setProcessEnvironment(environment);
+    run.start(QStringLiteral(CAPILLARY_DESIGN_PATH), {QStringLiteral("--no-splash")});
+    QVERIFY(run.waitForFinished(20000));
+    QCOMPARE(run.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.exitCode(), 1);
+    const QByteArray said = run.readAllStandardError();
+    QCOMPARE(said.count('\n'), 1);
+    QVERIFY2(said.startsWith("capillary-design: needs a graphical display") &&
+                 said.contains("xvfb-run") && said.contains("capillary-size"),
+             said.constData());
 }
 
 QTEST_MAIN(StartupTest)

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -26,18 +29,24 @@ ByteSource trickle(const std::string& input, std::size_t bytesPerRead = 7) {
     };
 }
 
+// Keeps what is written in `text`.
+ByteSink into(std::string& text) {
+    return [&text](const char* data, std::size_t size) -> std::ptrdiff_t {
+        text.append(data, size);
+        return static_cast<std::ptrdiff_t>(size);
+    };
+}
+
 // Runs a batch over in-memory streams.
-BatchResult runOn(const ByteSource& in, const BatchSettings& settings = {}) {
-    char* outData = nullptr;
+BatchResult runOn(const ByteSource& in, const BatchSettings& settings = {},
+                  const ByteSink* sink = nullptr) {
     char* errData = nullptr;
-    std::size_t outSize = 0, errSize = 0;
-    std::FILE* out = open_memstream(&outData, &outSize);
+    std::size_t errSize = 0;
     std::FILE* err = open_memstream(&errData, &errSize);
-    const ExitCode code = runBatch(in, out, err, settings);
-    std::fclose(out);
+    std::string out;
+    const ExitCode code = runBatch(in, sink ? *sink : into(out), err, settings);
     std::fclose(err);
-    BatchResult result{code, std::string(outData, outSize), std::string(errData, errSize)};
-    std::free(outData);
+    BatchResult result{code, out, std::string(errData, errSize)};
     std::free(errData);
     return result;
 }
@@ -73,13 +82,38 @@ TEST(Batch, SizesEveryRowAndKeepsGoingPastBadOnes) {
               "a,1,10,10,110,40,1,R22,,0.09,15.86,22.1,130,5.9,\n"
               "b,1,2,5,45,5,3.5,R22,si,0.09,4.91,7137,10,1.4,\n"
               "c,1,1,10,120,40,10,R22,ip,,,,,,There is not any pipe size with this data.\n"
-              "d,0,10,10,110,40,1,R22,,,,,,,Data is not complete. \n"
+              "d,0,10,10,110,40,1,R22,,,,,,,circuits 0: Data is not complete. \n"
               "e,1,10,,,,,,,,,,,,the row has 3 fields; the header has 9\n"
-              "f,1,10,10,110,40,1,R22,kelvin,,,,,,units must be ip or si\n"
+              "f,1,10,10,110,40,1,R22,kelvin,,,,,,units kelvin: not ip or si\n"
               "\"g,h\",1,10,10,110,40,1,R22,,0.09,15.86,22.1,130,5.9,\n"
               "i,1,10,10,110,40,12,R22,,,,,,,"
               "\"capacity 12: above 10 tons, the largest capacity (Valid Range Is 1 to 10 Ton)\"\n"
               "j,1,10,10,110,40,1,R22,,,,,,,the row has 10 fields; the header has 9\n");
+}
+
+// Every row error names its column and value, as the typing checks' do, before the message of
+// the Calculate command.
+TEST(Batch, RowErrorsNameTheirColumn) {
+    struct Case {
+        std::string row;
+        const char* error;
+    };
+    const Case cases[] = {
+        {",1,40,110,10,10,1", "\"refrigerant \"\"\"\": Data is not complete. \""},
+        {"R22,,40,110,10,10,1", "\"capacity \"\"\"\": Data is not complete. \""},
+        {"R22,0,40,110,10,10,1", "capacity 0: Data is not complete. "},
+        {"R22,1,40,110,10,.,1", "max_dp .: Data is not complete. "},
+        {"R22,1,40,110,10,10,", "\"circuits \"\"\"\": Data is not complete. \""},
+        {"R22,1,40,110,10,10,0", "circuits 0: Data is not complete. "},
+        {"R22,1,40,79.9,10,10,1",
+         "condensing 79.9: Valid Range Is 80 to 150 F.please insert correct data. "},
+        {"R22,1,-,110,10,10,1", "evaporating -: Data is not complete. "},
+    };
+    for (const Case& c : cases) {
+        const BatchResult r = runOn(kHeader + "\n" + c.row + "\n");
+        EXPECT_EQ(r.out, kHeader + "," + kOutputHeader + "\n" + c.row + ",,,,,," + c.error + "\n")
+            << c.row;
+    }
 }
 
 // 0 when every row is sized, 2 when some find no bore and none is rejected, 1 otherwise.
@@ -148,6 +182,7 @@ TEST(Batch, RefusesStreamsItCannotRead) {
         std::string input;
         const char* message;
     };
+    const char* none = "0 rows: 0 sized, 0 no bore, 0 rejected\n";
     const Case cases[] = {
         {"", "capillary-size: the batch input has no header row\n"},
         {"refrigerant,capacity\nR22,1\n",
@@ -160,19 +195,185 @@ TEST(Batch, RefusesStreamsItCannotRead) {
          "enabled)\n1 row: 1 sized, 0 no bore, 0 rejected\n"},
         {kHeader + "\n\"R22,1\n",
          "capillary-size: line 2: malformed CSV (error parsing data while strict checking "
-         "enabled)\n0 rows: 0 sized, 0 no bore, 0 rejected\n"},
+         "enabled)\n"},
     };
     for (const auto& [input, message] : cases) {
         const BatchResult r = runOn(input);
         EXPECT_EQ(r.code, kInputRejected) << input;
-        EXPECT_EQ(r.err, message) << input;
+        // The summary ends every run, a refused one too.
+        const std::string expected = message;
+        EXPECT_EQ(r.err, expected.ends_with(" rejected\n") ? expected : expected + none) << input;
     }
     // A header that refuses the run stops it before any row is written.
     EXPECT_EQ(runOn(kHeader + ",error\nR22,1,40,110,10,10,1,x\n").out, "");
-    const BatchResult unreadable = runOn([](char*, std::size_t) -> std::ptrdiff_t { return -1; });
+    BatchSettings named;
+    named.inputName = "designs";
+    const BatchResult unreadable = runOn(
+        [](char*, std::size_t) -> std::ptrdiff_t {
+            errno = EISDIR;
+            return -1;
+        },
+        named);
     EXPECT_EQ(unreadable.code, kInputRejected);
-    EXPECT_EQ(unreadable.err, "capillary-size: the batch input could not be read\n");
+    EXPECT_EQ(unreadable.err,
+              "capillary-size: cannot read designs: Is a directory\n" + std::string(none));
 }
 
+// `unit` repeated `count` times between a prefix and a suffix, made as it is read, so that a
+// test can feed more than it could hold; `read` counts the bytes handed out.
+ByteSource generated(std::string prefix, std::string unit, std::size_t count, std::string suffix,
+                     std::size_t* read = nullptr) {
+    return [prefix = std::move(prefix), unit = std::move(unit), count, suffix = std::move(suffix),
+            read, at = std::size_t{0}](char* buffer, std::size_t size) mutable -> std::ptrdiff_t {
+        const std::size_t middle = unit.size() * count;
+        const std::size_t total = prefix.size() + middle + suffix.size();
+        std::size_t n = 0;
+        for (; n < size && at < total; ++n, ++at) {
+            if (at < prefix.size()) {
+                buffer[n] = prefix[at];
+            } else if (at < prefix.size() + middle) {
+                buffer[n] = unit[(at - prefix.size()) % unit.size()];
+            } else {
+                buffer[n] = suffix[at - prefix.size() - middle];
+            }
+        }
+        if (read) *read += n;
+        return static_cast<std::ptrdiff_t>(n);
+    };
+}
+
+const std::string kSizedRow = "R22,1,40,110,10,10,1";
+const std::string kSizedOutput = kSizedRow + ",0.09,15.86,22.1,130,5.9,\n";
+
+// A row longer than any design row is a row error that names its line; the rows after it are
+// sized as usual. Its fields are never held, however long it is.
+TEST(Batch, RowsLongerThanTheLimitAreRefusedByTheirLine) {
+    const std::string longLine(40000, ',');  // two of them are too long for one row
+    const std::string refused = ",,,,,,,,,,,,line 3: the row is longer than 65536 bytes\n";
+    struct Case {
+        const char* what;
+        ByteSource input;
+        std::string out, err;
+    };
+    const Case cases[] = {
+        {"a line of commas",
+         generated(kHeader + "\n" + kSizedRow + "\n", ",", 70000, "\n" + kSizedRow + "\n"),
+         kSizedOutput + refused + kSizedOutput, "3 rows: 2 sized, 0 no bore, 1 rejected\n"},
+        {"a last line without its end",
+         generated(kHeader + "\n" + kSizedRow + "\n", "x", 70000, ""), kSizedOutput + refused,
+         "2 rows: 1 sized, 0 no bore, 1 rejected\n"},
+        {"a quoted field over several lines",
+         trickle(kHeader + "\n" + kSizedRow + "\n\"" + longLine + "\n" + longLine + "\"\n" +
+                     kSizedRow + "\n",
+                 4096),
+         kSizedOutput + refused + kSizedOutput, "3 rows: 2 sized, 0 no bore, 1 rejected\n"},
+        {"a row just within the limit",
+         generated(kHeader + ",note\n" + kSizedRow + ",", "x", kMaxBatchRowBytes - 22, "\n"),
+         kSizedRow + "," + std::string(kMaxBatchRowBytes - 22, 'x') + ",0.09,15.86,22.1,130,5.9,\n",
+         "1 row: 1 sized, 0 no bore, 0 rejected\n"},
+    };
+    for (const Case& c : cases) {
+        const BatchResult r = runOn(c.input);
+        const std::size_t header = r.out.find('\n') + 1;
+        EXPECT_EQ(r.out.substr(header), c.out) << c.what;
+        EXPECT_EQ(r.err, c.err) << c.what;
+    }
+    const BatchResult header = runOn(generated("refrigerant,", "x", 70000, "\n"));
+    EXPECT_EQ(header.code, kInputRejected);
+    EXPECT_EQ(header.err,
+              "capillary-size: line 1: the header row is longer than 65536 bytes\n"
+              "0 rows: 0 sized, 0 no bore, 0 rejected\n");
+}
+
+// No text holds a NUL byte: input that does is binary and stops the run where it starts, however
+// much of it would follow.
+TEST(Batch, NulBytesAreMalformedInput) {
+    struct Case {
+        const char* what;
+        std::string prefix;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"nothing but NUL bytes", "",
+         "capillary-size: line 1: malformed CSV (a NUL byte)\n"
+         "0 rows: 0 sized, 0 no bore, 0 rejected\n"},
+        {"NUL bytes after a row", kHeader + "\n" + kSizedRow + "\nR22,",
+         "capillary-size: line 3: malformed CSV (a NUL byte)\n"
+         "1 row: 1 sized, 0 no bore, 0 rejected\n"},
+    };
+    const std::size_t endless = std::size_t{1} << 34;  // 16 GiB: far more than is ever read
+    for (const Case& c : cases) {
+        std::size_t read = 0;
+        const BatchResult r = runOn(generated(c.prefix, std::string(1, '\0'), endless, "", &read));
+        EXPECT_EQ(r.code, kInputRejected) << c.what;
+        EXPECT_EQ(r.err, c.err) << c.what;
+        EXPECT_LT(read, std::size_t{1} << 20) << c.what;
+    }
+}
+
+// The largest resident size of this process so far, in KiB.
+long peakKib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(Batch, MemoryStaysBoundedOnLongLines) {
+    const long before = peakKib();
+    BatchSettings settings;
+    settings.jobs = 2;
+    const BatchResult r = runOn(
+        generated(kHeader + "\n" + kSizedRow + "\n", ",", std::size_t{200} << 20, "\n"), settings);
+    EXPECT_EQ(r.err, "2 rows: 1 sized, 0 no bore, 1 rejected\n");
+    EXPECT_LT(peakKib() - before, 32 * 1024) << "KiB more at the peak";
+}
+
+// Output that cannot be written stops the batch at the first failed write; the summary counts
+// the rows whose whole line was written, and nothing more is read.
+TEST(Batch, StopsAtTheFirstFailedWrite) {
+    const std::string header = kHeader + "," + kOutputHeader + "\n";
+    struct Case {
+        const char* what;
+        std::size_t room;  // bytes the output takes before writing fails
+        int error;
+        std::size_t jobs;
+        const char* err;
+    };
+    const Case cases[] = {
+        {"a full disk at once", 0, ENOSPC, 1,
+         "capillary-size: cannot write the output: No space left on device\n"
+         "0 rows: 0 sized, 0 no bore, 0 rejected\n"},
+        {"a file-size limit inside the third row", header.size() + 2 * kSizedOutput.size() + 5,
+         EFBIG, 1,
+         "capillary-size: cannot write the output: File too large\n"
+         "2 rows: 2 sized, 0 no bore, 0 rejected\n"},
+        {"a full disk after a thousand rows, sized on four threads",
+         header.size() + 1000 * kSizedOutput.size(), ENOSPC, 4,
+         "capillary-size: cannot write the output: No space left on device\n"
+         "1000 rows: 1000 sized, 0 no bore, 0 rejected\n"},
+    };
+    for (const Case& c : cases) {
+        std::string written;
+        const ByteSink sink = [&](const char* data, std::size_t size) -> std::ptrdiff_t {
+            const std::size_t n = std::min(size, c.room - written.size());
+            if (n == 0) {
+                errno = c.error;
+                return -1;
+            }
+            written.append(data, n);
+            return static_cast<std::ptrdiff_t>(n);
+        };
+        std::size_t read = 0;
+        BatchSettings settings;
+        settings.jobs = static_cast<int>(c.jobs);
+        settings.flushAsSized = true;
+        const BatchResult r =
+            runOn(generated(kHeader + "\n", kSizedRow + "\n", std::size_t{1} << 30, "", &read),
+                  settings, &sink);
+        EXPECT_EQ(r.code, kInputRejected) << c.what;
+        EXPECT_EQ(r.err, c.err) << c.what;
+        EXPECT_LT(read, std::size_t{64} << 20) << c.what;
+    }
+}
 }  // namespace
 }  // namespace capillary::cli

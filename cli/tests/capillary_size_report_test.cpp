@@ -125,6 +125,33 @@ TEST_F(CapillarySizeReport, AnUnfinishedReportLeavesTheOldOne) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(old.parent_path()), {}), 2);
 }
 
+// The report is never written over the design it reads, whatever name leads to that file; an
+// empty name is no file at all.
+TEST_F(CapillarySizeReport, NeverReplacesItsOwnProjectFile) {
+    const std::string saved = project("10");
+    const auto design = write("same.cqz", saved);
+    std::filesystem::create_symlink(design, pdf("link.pdf"));
+    std::filesystem::create_hard_link(design, pdf("hard.pdf"));
+    const struct {
+        std::string report, message;
+    } cases[] = {
+        {quoted(design), "capillary-size: --report " + design.string() +
+                             " would replace the project file " + design.string() + "\n"},
+        {quoted(pdf("link.pdf")), "capillary-size: --report " + pdf("link.pdf").string() +
+                                      " would replace the project file " + design.string() + "\n"},
+        {quoted(pdf("hard.pdf")), "capillary-size: --report " + pdf("hard.pdf").string() +
+                                      " would replace the project file " + design.string() + "\n"},
+        {"''", "capillary-size: --report is empty; it takes a file name\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize(quoted(design) + " --report " + c.report);
+        EXPECT_EQ(run.code, 64) << c.report;
+        EXPECT_EQ(run.out, c.message);
+        std::ifstream kept(design, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), saved) << c.report;
+    }
+}
+
 TEST_F(CapillarySizeReport, FailuresAreReported) {
     const auto design = write("cabinet.cqz", project("10"));
     const ProcessResult unwritable =

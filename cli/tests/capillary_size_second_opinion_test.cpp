@@ -85,8 +85,10 @@ TEST(CapillarySizeCheck, RatingTheCheckedLengthsGivesBackTheDesignFlow) {
     EXPECT_NEAR(rateAt(check["homogeneous"]["lengthFt"])["homogeneous"]["massFlowLbPerH"],
                 designFlow, 0.01);
     EXPECT_NEAR(rateAt(check["chart"]["lengthFt"])["chart"]["massFlowLbPerH"], designFlow, 0.01);
-    EXPECT_NEAR(rateAt(sized["raw"]["lengthFt"])["chart"]["massFlowLbPerH"],
-                check["chart"]["massFlowLbPerH"], 1e-6);
+    // The sized tube itself is longer than the handbook's chart reaches: the rating says so.
+    const auto sizedTube = rateAt(sized["raw"]["lengthFt"]);
+    EXPECT_TRUE(sizedTube["chart"].is_null());
+    EXPECT_EQ(sizedTube["chartNote"], "covers tubes 20 to 200 in long only");
 }
 
 TEST(CapillarySizeCheck, NoBoreNoSecondOpinion) {
@@ -132,13 +134,13 @@ TEST(CapillarySizeRate, GivesTheFlowAndCapacityByEachModel) {
     const struct {
         std::string arguments, out;
     } cases[] = {
-        {kRating,
-         "Homogeneous Model : 137.88 lb/h per circuit, 0.76 tons, not choked\n"
-         "ASHRAE Chart : 145.52 lb/h per circuit, 0.80 tons\n"},
-        {kRating + " --units si --bore 2.286 --tube-length 6.736 --evaporating 5 --condensing 45 "
+        {kRating + " --tube-length 13.9",
+         "Homogeneous Model : 172.47 lb/h per circuit, 0.95 tons, not choked\n"
+         "ASHRAE Chart : 182.03 lb/h per circuit, 1.00 tons\n"},
+        {kRating + " --units si --bore 2.286 --tube-length 4.237 --evaporating 5 --condensing 45 "
                    "--subcooling 5 --circuits 2",
-         "Homogeneous Model : 63.13 kg/h per circuit, 5.30 kW, not choked\n"
-         "ASHRAE Chart : 66.73 kg/h per circuit, 5.61 kW\n"},
+         "Homogeneous Model : 78.92 kg/h per circuit, 6.63 kW, not choked\n"
+         "ASHRAE Chart : 83.47 kg/h per circuit, 7.01 kW\n"},
         {kRating + " --refrigerant R404A --evaporating -20",
          "Homogeneous Model : 141.44 lb/h per circuit, 0.42 tons, choked\n"
          "ASHRAE Chart : holds for R22 only\n"},
@@ -151,25 +153,80 @@ TEST(CapillarySizeRate, GivesTheFlowAndCapacityByEachModel) {
 }
 
 TEST(CapillarySizeRate, JsonInEnglishUnits) {
-    const auto json = jsonOf(kRating + " --circuits 2");
-    EXPECT_NEAR(json["homogeneous"]["massFlowLbPerH"].get<double>(), 137.88, 0.005);
-    EXPECT_NEAR(json["homogeneous"]["capacityTons"].get<double>(), 2 * 0.7568, 0.0001);
+    const auto json = jsonOf(kRating + " --circuits 2 --tube-length 13.9");
+    EXPECT_NEAR(json["homogeneous"]["massFlowLbPerH"].get<double>(), 172.47, 0.005);
+    EXPECT_NEAR(json["homogeneous"]["capacityTons"].get<double>(), 2 * 0.9467, 0.0001);
     EXPECT_EQ(json["homogeneous"]["choked"], false);
-    EXPECT_NEAR(json["chart"]["massFlowLbPerH"].get<double>(), 145.52, 0.005);
+    EXPECT_NEAR(json["chart"]["massFlowLbPerH"].get<double>(), 182.03, 0.005);
+    EXPECT_FALSE(json.contains("chartNote"));
     EXPECT_EQ(json["units"], "ip");
-    EXPECT_EQ(json["inputs"]["tube_length"], "22.1");
+    EXPECT_EQ(json["inputs"]["tube_length"], "13.9");
     EXPECT_EQ(json["inputs"]["circuits"], "2");
-    EXPECT_TRUE(jsonOf(kRating + " --refrigerant R407C")["chart"].is_null());
+}
+
+// Off the handbook's charts the chart gives no flow and says why, in the rating's units.
+TEST(CapillarySizeRate, TheChartSaysWhereItDoesNotReach) {
+    const struct {
+        std::string arguments;
+        const char* note;
+    } cases[] = {
+        {kRating + " --refrigerant R407C", "holds for R22 only"},
+        {kRating + " --bore 0.1 --tube-length 10", "covers bores of 0.026 to 0.090 in only"},
+        {kRating + " --units si --bore 2.6 --tube-length 4 --evaporating 5 --condensing 45 "
+                   "--subcooling 5",
+         "covers bores of 0.66 to 2.29 mm only"},
+        {kRating, "covers tubes 20 to 200 in long only"},
+        {kRating + " --tube-length 1.6", "covers tubes 20 to 200 in long only"},
+        {kRating + " --units si --bore 2 --tube-length 6 --evaporating 5 --condensing 45 "
+                   "--subcooling 5",
+         "covers tubes 0.51 to 5.08 m long only"},
+        {kRating + " --tube-length 13.9 --subcooling 31", "covers subcooling of 0 to 30 F only"},
+        {kRating + " --units si --bore 2 --tube-length 4 --evaporating 5 --condensing 45 "
+                   "--subcooling 17",
+         "covers subcooling of 0.0 to 16.7 K only"},
+    };
+    for (const auto& c : cases) {
+        const auto json = jsonOf(c.arguments);
+        EXPECT_TRUE(json["chart"].is_null()) << c.arguments;
+        EXPECT_EQ(json["chartNote"], c.note) << c.arguments;
+        const ProcessResult text = capillarySize(c.arguments);
+        EXPECT_NE(text.out.find(std::string("\nASHRAE Chart : ") + c.note + "\n"),
+                  std::string::npos)
+            << text.out;
+    }
+}
+
+// A rating is of a capillary: nothing wider than a quarter inch or shorter than 100 bores.
+TEST(CapillarySizeRate, RatesOnlyACapillary) {
+    const struct {
+        std::string arguments, error;
+    } cases[] = {
+        {kRating + " --bore 10 --tube-length 1",
+         "--bore 10: above 0.25 in, the widest capillary bore"},
+        {kRating + " --bore 1e300", "--bore 1e300: above 0.25 in, the widest capillary bore"},
+        {kRating + " --bore 0.064 --tube-length 1e-9",
+         "--tube-length 1e-9: below 0.53 ft, 100 times the bore, the shortest capillary of this "
+         "bore"},
+        {kRating + " --units si --bore 7 --tube-length 2 --evaporating 5 --condensing 45 "
+                   "--subcooling 5",
+         "--bore 7: above 6.35 mm, the widest capillary bore"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize(c.arguments + " --json");
+        EXPECT_EQ(run.code, 1) << c.arguments;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["error"], c.error) << c.arguments;
+    }
 }
 
 TEST(CapillarySizeRate, SaysWhyTheHomogeneousModelCannotRate) {
-    const std::string warm = kRating + " --evaporating 55 --condensing 80 --subcooling 40";
+    const std::string warm =
+        kRating + " --tube-length 13.9 --evaporating 55 --condensing 80 --subcooling 30";
     const std::string why =
         "The homogeneous model cannot rate this tube: the evaporating temperature is not below "
         "the liquid's inlet temperature (condensing less subcooling).";
     const ProcessResult run = capillarySize(warm);
     EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(run.out, "ASHRAE Chart : 165.67 lb/h per circuit, 1.05 tons\nerror: " + why + "\n");
+    EXPECT_EQ(run.out, "ASHRAE Chart : 188.53 lb/h per circuit, 1.19 tons\nerror: " + why + "\n");
     const ProcessResult json = capillarySize(warm + " --json");
     EXPECT_EQ(json.code, 2);
     const auto parsed = nlohmann::json::parse(json.out);

@@ -48,6 +48,35 @@ TEST(CapillarySize, PrintsMetricResults) {
               "Actual Pressure Drop : 1.4 Bar / Meter\n");
 }
 
+// The unit system is named in any letter case, as a batch's units column takes it.
+TEST(CapillarySize, UnitsInAnyCase) {
+    const std::string metric = kMetricExample.substr(std::string("--units si ").size());
+    for (const char* units : {"SI", "Si", "si"}) {
+        const ProcessResult run = capillarySize(metric + " --units " + units);
+        EXPECT_EQ(run.code, 0) << units;
+        EXPECT_NE(run.out.find("Length : 7137 mm\n"), std::string::npos) << units;
+    }
+    EXPECT_EQ(capillarySize(kFirstExample + " --units IP").code, 0);
+}
+
+// A value that names a file cannot be empty: nothing would be read or written.
+TEST(CapillarySize, EmptyFileNamesAreUsageErrors) {
+    const struct {
+        std::string arguments, message;
+    } cases[] = {
+        {"--batch ''",
+         "capillary-size: --batch is empty; it takes a file name, or - for standard "
+         "input\n"},
+        {"''", "capillary-size: FILE.cqz is empty; it takes a project file name\n"},
+        {"'' --json", "capillary-size: FILE.cqz is empty; it takes a project file name\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize(c.arguments + " </dev/null");
+        EXPECT_EQ(run.code, 64) << c.arguments;
+        EXPECT_EQ(run.out, c.message) << c.arguments;
+    }
+}
+
 TEST(CapillarySize, JsonCarriesTextsAndRawValues) {
     const ProcessResult run = capillarySize(kFirstExample + " --json --bores");
     ASSERT_EQ(run.code, 0);
@@ -97,7 +126,8 @@ void expectFailure(const FailureCase& c) {
 TEST(CapillarySize, CalculateChecksKeepTheirMessages) {
     const FailureCase cases[] = {
         {"--capacity 1", 1, "Data is not complete. ", "Cmbrt", "--refrigerant"},
-        {kFirstExample + " --circuits 0", 1, "Data is not complete. ", "Txtcircuit", "--circuits"},
+        {kFirstExample + " --capacity ''", 1, "Data is not complete. ", "Txtcapacity",
+         "--capacity"},
         {kMetricExample + " --condensing 24.9", 1,
          "Valid Range Is 25 to 65 C.please insert correct data. ", "Txtct", "--condensing"},
         {kFirstExample + " --max-dp .", 1, "Data is not complete. ", "Cmbdpd", "--max-dp"},
@@ -106,6 +136,24 @@ TEST(CapillarySize, CalculateChecksKeepTheirMessages) {
          "There is not any pipe size with this data.", nullptr, nullptr},
     };
     for (const FailureCase& c : cases) expectFailure(c);
+}
+
+// A value given but refused by the Calculate command as incomplete is named with its rule, not
+// called missing.
+TEST(CapillarySize, AValueGivenIsNotCalledIncomplete) {
+    const FailureCase cases[] = {
+        {kFirstExample + " --capacity 0", 1, "--capacity 0: the capacity must be above 0",
+         "Txtcapacity", "--capacity"},
+        {kMetricExample + " --capacity 0.00", 1, "--capacity 0.00: the capacity must be above 0",
+         "Txtcapacity", "--capacity"},
+        {kFirstExample + " --circuits 0", 1, "--circuits 0: the number of circuits must be above 0",
+         "Txtcircuit", "--circuits"},
+    };
+    for (const FailureCase& c : cases) expectFailure(c);
+    const ProcessResult text = capillarySize(kFirstExample + " --circuits 0");
+    EXPECT_EQ(text.out,
+              "error: --circuits 0: the number of circuits must be above 0\n"
+              "field: Txtcircuit (--circuits)\n");
 }
 
 // What the window's typing checks would empty or change is refused before any sizing.
@@ -189,6 +237,35 @@ TEST(CapillarySize, RejectsRatingOptions) {
               "R404A\n");
 }
 
+// A byte that is not UTF-8, in any option, is refused as any other bad text: JSON still comes
+// out, valid, with the byte replaced.
+TEST(CapillarySize, BytesThatAreNotUtf8ComeOutAsValidJson) {
+    struct Case {
+        std::string arguments;
+        const char* error;  // with U+FFFD where the byte was
+    };
+    const std::string bad = "\"$(printf 'R\\377')\"";  // R and the byte 0xFF
+    const Case cases[] = {
+        {kFirstExample + " --refrigerant " + bad + "22",
+         "--refrigerant R\uFFFD22: not a known "
+         "refrigerant; choose R22, R134a, R407C "
+         "or R404A"},
+        {kFirstExample + " --capacity " + bad,
+         "--capacity R\uFFFD: not a number (Valid Range Is 1 "
+         "to 10 Ton)"},
+        {kFirstExample + " --circuits " + bad, "--circuits R\uFFFD: not a number"},
+        {kRating + " --bore " + bad, "--bore R\uFFFD: not a number"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult run = capillarySize(c.arguments + " --json");
+        EXPECT_EQ(run.code, 1) << c.arguments;
+        ASSERT_TRUE(nlohmann::json::accept(run.out)) << run.out;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["error"],
+                  nlohmann::json::parse(std::string("\"") + c.error + "\""))
+            << c.arguments;
+    }
+}
+
 TEST(CapillarySize, UsageErrors) {
     for (const std::string& arguments : {kFirstExample + " --units kelvin",
                                          kFirstExample + " --colour",
@@ -216,6 +293,36 @@ TEST(CapillarySize, UsageErrors) {
         EXPECT_EQ(run.code, 64) << arguments;
         EXPECT_EQ(run.out.find("rows:"), std::string::npos) << arguments;  // nothing was sized
     }
+}
+
+// --jobs takes a whole number of threads within reach of any machine; the message says which.
+TEST(CapillarySize, JobsOutsideTheirRangeAreAUsageError) {
+    for (const char* jobs : {"0", "257", "100000", "-1", "2.5", "two", "''"}) {
+        const ProcessResult run =
+            capillarySize(std::string("--batch - --jobs ") + jobs + " </dev/null");
+        EXPECT_EQ(run.code, 64) << jobs;
+        EXPECT_EQ(run.out, "capillary-size: --jobs must be a whole number from 1 to 256\n") << jobs;
+    }
+    const ProcessResult most = capillarySize("--batch - --jobs 256 </dev/null");
+    EXPECT_EQ(most.code, 1) << most.out;  // sound options: the empty input has no header
+}
+
+// Output that cannot be written is a failure, whatever was asked for.
+TEST(CapillarySize, OutputThatCannotBeWrittenIsAFailure) {
+    const auto project = std::filesystem::path(testing::TempDir()) / "full-output.cqz";
+    std::ofstream(project, std::ios::binary)
+        << capillary::test_support::goldenProject("english.cqz");
+    for (const std::string& arguments :
+         {kFirstExample, kFirstExample + " --json", kFirstExample + " --profile", kRating,
+          kRating + " --json", std::string("--validate"), "'" + project.string() + "'",
+          std::string("--help"), std::string("--version")}) {
+        const ProcessResult run =
+            runShell("{ " + std::string(CAPILLARY_SIZE_PATH) + " " + arguments + " >/dev/full; }");
+        EXPECT_EQ(run.code, 1) << arguments;
+        EXPECT_EQ(run.out, "capillary-size: cannot write the output: No space left on device\n")
+            << arguments;
+    }
+    std::filesystem::remove(project);
 }
 
 TEST(CapillarySize, TextModeNamesTheFieldOnError) {
@@ -246,7 +353,32 @@ TEST(CapillarySize, BatchFromStandardInput) {
               "velocity,length,total_pressure_drop,actual_pressure_drop,error\n"
               "R22,1,40,110,10,10,2,0.07,13.11,23.0,130,5.6,\n"
               "1 row: 1 sized, 0 no bore, 0 rejected\n");
-    EXPECT_EQ(capillarySize("--batch /nonexistent/designs.csv").code, 1);
+}
+
+// An input that cannot be read, or an output that cannot be written, is named with the reason.
+TEST(CapillarySize, BatchSaysWhatItCannotReadOrWrite) {
+    const std::string header =
+        "refrigerant,capacity,evaporating,condensing,subcooling,max_dp,"
+        "circuits\nR22,1,40,110,10,10,2\n";
+    const std::string folder = testing::TempDir();
+    const struct {
+        std::string command, message;
+    } cases[] = {
+        {std::string(CAPILLARY_SIZE_PATH) + " --batch /nonexistent/designs.csv",
+         "capillary-size: cannot read /nonexistent/designs.csv: No such file or directory\n"},
+        {std::string(CAPILLARY_SIZE_PATH) + " --batch '" + folder + "'",
+         "capillary-size: cannot read " + folder +
+             ": Is a directory\n"
+             "0 rows: 0 sized, 0 no bore, 0 rejected\n"},
+        {"{ printf '" + header + "' | " + CAPILLARY_SIZE_PATH + " --batch - >/dev/full; }",
+         "capillary-size: cannot write the output: No space left on device\n"
+         "0 rows: 0 sized, 0 no bore, 0 rejected\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = runShell(c.command);
+        EXPECT_EQ(run.code, 1) << c.command;
+        EXPECT_EQ(run.out, c.message) << c.command;
+    }
 }
 
 // A consumer reading a live pipe sees each row as soon as it is sized, while the batch's input
@@ -330,13 +462,40 @@ TEST_F(CapillarySizeProjectFile, RefusesFilesItCannotOpen) {
     const auto path = write("pump.cqz", "\"R12\"\r\n");
     const ProcessResult bad = capillarySize("'" + path.string() + "'");
     EXPECT_EQ(bad.code, 1);
-    EXPECT_EQ(bad.out,
-              "capillary-size: Cannot open pump.cqz: line 1 names no known refrigerant "
-              "(\"R12\").\n");
-    const ProcessResult missing = capillarySize("/nonexistent/cold.cqz --json");
-    EXPECT_EQ(missing.code, 1);
-    EXPECT_EQ(nlohmann::json::parse(missing.out)["error"],
-              "Cannot open cold.cqz: the file does not exist.");
+    EXPECT_EQ(bad.out, "capillary-size: Cannot open " + path.string() +
+                           ": line 1 names no known refrigerant (\"R12\").\n");
+    // The whole path as given, and why it cannot be read.
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {"/nonexistent/cold.cqz", "the file does not exist"},
+        {"/dev/null", "not a regular file"},
+        {path.parent_path().string(), "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize("'" + c.path + "' --json");
+        EXPECT_EQ(run.code, 1) << c.path;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["error"],
+                  "Cannot open " + c.path + ": " + c.reason + ".");
+    }
+}
+
+// A saved design has no options: what the Calculate command refuses is named by its line.
+TEST_F(CapillarySizeProjectFile, ARefusedDesignNamesItsLine) {
+    using capillary::test_support::quotedValue;
+    using capillary::test_support::withValue;
+    const auto path = write("refused.cqz", withValue(kMetricProject, 2, quotedValue("0")));
+    const ProcessResult text = capillarySize("'" + path.string() + "'");
+    EXPECT_EQ(text.code, 1);
+    EXPECT_EQ(text.out,
+              "error: Data is not complete. \nfield: Txtcapacity (line 2 of the project file)\n");
+    const ProcessResult json = capillarySize("'" + path.string() + "' --json");
+    const auto parsed = nlohmann::json::parse(json.out);
+    EXPECT_EQ(parsed["error"], "Data is not complete. ");
+    EXPECT_EQ(parsed["field"], "Txtcapacity");
+    EXPECT_TRUE(parsed["option"].is_null());
+    EXPECT_EQ(parsed["line"], 2);
 }
 
 // Saved values no typing check saw: a march no real tube could follow finds no bore.
@@ -346,7 +505,8 @@ TEST_F(CapillarySizeProjectFile, ImpossibleDesignsFindNoBore) {
     };
     for (const auto& [refrigerant, et, ct, sc, unit] :
          {Case{"R22", "40", "110", "-1000", "0"}, Case{"R22", "230", "268", "40", "0"},
-          Case{"R404A", "40", "110", "10", "1"}}) {
+          Case{"R404A", "40", "110", "10", "1"}, Case{"R22", "100.999", "110", "10", "0"},
+          Case{"R22", "40", "110", "-50", "0"}}) {
         using capillary::test_support::quotedValue;
         using capillary::test_support::withValue;
         std::string design = withValue(kMetricProject, 1, quotedValue(refrigerant));

@@ -19,6 +19,24 @@ bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
 
 }  // namespace
 
+namespace {
+
+// Within the span, allowing for the rounding of a value converted between units on its way in.
+bool spans(const ChartSpan& span, double value) {
+    constexpr double kRounding = 1e-9;
+    return value >= span.lowest * (1 - kRounding) && value <= span.highest * (1 + kRounding);
+}
+
+}  // namespace
+
+ChartReach chartReach(const TubeConditions& conditions, double diameterFt, double lengthFt) {
+    if (conditions.refrigerant != "R22") return ChartReach::OtherRefrigerant;
+    if (!spans(kChartBoreIn, diameterFt * kInchesPerFoot)) return ChartReach::Bore;
+    if (!spans(kChartLengthIn, lengthFt * kInchesPerFoot)) return ChartReach::Length;
+    if (!spans(kChartSubcoolingF, conditions.subcoolingF)) return ChartReach::Subcooling;
+    return ChartReach::Within;
+}
+
 std::optional<double> chartReferenceFlow(const TubeConditions& conditions) {
     const double sc = conditions.subcoolingF;
     if (conditions.refrigerant != "R22" || !std::isfinite(sc) || sc < 0) return {};

@@ -11,6 +11,25 @@ namespace capillary {
 // taking conditions gives none for any refrigerant but R22. The flow being choked, the
 // evaporating temperature plays no part.
 
+// The span of one of the handbook's chart axes.
+struct ChartSpan {
+    double lowest;
+    double highest;
+};
+
+// What the handbook's charts were drawn over: tubes of 0.026 to 0.090 in bore and 20 to 200 in
+// length on the flow-factor chart, liquid subcooled by 0 to 30 °F on the R22 reference-flow
+// chart. The fits give figures beyond, but they are extrapolations: a short tube there passes
+// less than a longer one, a wide one any flow at all.
+inline constexpr ChartSpan kChartBoreIn{0.026, 0.090};
+inline constexpr ChartSpan kChartLengthIn{20.0, 200.0};
+inline constexpr ChartSpan kChartSubcoolingF{0.0, 30.0};
+
+// Whether a tube lies on the charts, and when not, the first reason why.
+enum class ChartReach { Within, OtherRefrigerant, Bore, Length, Subcooling };
+
+ChartReach chartReach(const TubeConditions& conditions, double diameterFt, double lengthFt);
+
 // The flow of the reference tube, 0.064 in bore and 80 in long, lb/h; the inlet pressure is the
 // saturation pressure at the condensing temperature.
 std::optional<double> chartReferenceFlow(const TubeConditions& conditions);

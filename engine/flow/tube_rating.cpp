@@ -111,6 +111,7 @@ std::optional<HomogeneousRating> rateHomogeneous(const TubeConditions& condition
 std::optional<FlowRating> rateChart(const TubeConditions& conditions, double diameterFt,
                                     double lengthFt, double circuits) {
     if (!finitePositive(circuits)) return {};
+    if (chartReach(conditions, diameterFt, lengthFt) != ChartReach::Within) return {};
     const auto massFlow = chartMassFlow(conditions, diameterFt, lengthFt);
     if (!massFlow) return {};
     return FlowRating{*massFlow, capacityTons(conditions, *massFlow, circuits)};

@@ -24,7 +24,8 @@ std::optional<HomogeneousRating> rateHomogeneous(const TubeConditions& condition
                                                  double diameterFt, double lengthFt,
                                                  double circuits);
 
-// The ASHRAE chart's flow through the tube; none for any refrigerant but R22.
+// The ASHRAE chart's flow through the tube; none for a tube off the charts (chartReach): any
+// refrigerant but R22, a bore, length or subcooling the handbook's charts do not span.
 std::optional<FlowRating> rateChart(const TubeConditions& conditions, double diameterFt,
                                     double lengthFt, double circuits);
 

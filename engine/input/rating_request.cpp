@@ -123,6 +123,31 @@ double toEnglishValue(RatingOption option, double value) {
     return value;
 }
 
+// A capillary is a narrow tube, many times longer than its bore; the models of a rating hold
+// for nothing else (a wide or stubby tube is an orifice or a pipe).
+constexpr double kWidestCapillaryBoreIn = 0.25;
+constexpr double kShortestCapillaryInBores = 100.0;
+
+// Why a bore (in inches) and a length (in feet) are no capillary; none when they are.
+std::optional<std::string> capillaryReason(RatingOption option, double boreIn, double lengthFt,
+                                           UnitSystem unit) {
+    const bool metric = unit == UnitSystem::Metric;
+    if (option == RatingOption::Bore && boreIn > kWidestCapillaryBoreIn) {
+        return "above " +
+               (metric ? formatPlainDecimal(kWidestCapillaryBoreIn * kMillimetresPerInch) + " mm"
+                       : formatPlainDecimal(kWidestCapillaryBoreIn) + " in") +
+               ", the widest capillary bore";
+    }
+    const double shortestFt = kShortestCapillaryInBores * boreIn / kInchesPerFoot;
+    if (option == RatingOption::TubeLength && lengthFt < shortestFt) {
+        return "below " +
+               (metric ? formatFixed(shortestFt * kMetrePerFoot, 2) + " m"
+                       : formatFixed(shortestFt, 2) + " ft") +
+               ", 100 times the bore, the shortest capillary of this bore";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 RatingRequest checkRatingRequest(const RatingTexts& texts, UnitSystem unit) {
@@ -145,6 +170,13 @@ RatingRequest checkRatingRequest(const RatingTexts& texts, UnitSystem unit) {
         const bool metric = unit == UnitSystem::Metric;
         values[static_cast<std::size_t>(info.option)] =
             metric ? toEnglishValue(info.option, checked.value) : checked.value;
+        const auto english = [&](RatingOption option) {
+            return values[static_cast<std::size_t>(option)];
+        };
+        if (auto reason = capillaryReason(info.option, english(RatingOption::Bore),
+                                          english(RatingOption::TubeLength), unit)) {
+            return reject(info, *reason);
+        }
     }
     const auto value = [&](RatingOption option) {
         return values[static_cast<std::size_t>(option)];

@@ -74,8 +74,9 @@ struct RatingRequest {
 };
 
 // Checks every text in order, stopping at the first that is missing, not a number or out of
-// range: the window's temperature ranges, subcooling up to 40 °F (22 K), a bore and length
-// above zero, a whole number of circuits from 1.
+// range: the window's temperature ranges, subcooling up to 40 °F (22 K), a capillary (a bore
+// above zero and at most 0.25 in, a length of at least 100 bores), a whole number of circuits
+// from 1.
 RatingRequest checkRatingRequest(const RatingTexts& texts, UnitSystem unit);
 
 }  // namespace capillary

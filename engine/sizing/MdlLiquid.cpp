@@ -28,6 +28,7 @@ bool positiveAndFinite(double value) { return std::isfinite(value) && value > 0;
 
 bool March::isPhysical() const {
     if (!positiveAndFinite(massFlowLbPerH)) return false;
+    if (!(liquidInletF > temperatureF[kMarchSteps] && liquidInletF <= condensingF)) return false;
     for (int k = 1; k <= kMarchSteps; ++k) {
         if (!positiveAndFinite(pressureDropPsi[k]) || !positiveAndFinite(density[k]) ||
             !positiveAndFinite(viscosity[k]) || !(quality[k] >= 0 && quality[k] <= 1)) {
@@ -40,6 +41,8 @@ bool March::isPhysical() const {
 March prepareMarch(const DesignCase& design, std::string_view refrigerant, double circuits) {
     March m;
     auto& t = m.temperatureF;
+    m.condensingF = design.ct;
+    m.liquidInletF = design.ct - design.sc;
     t[0] = (design.ct + kInletOffsetF) - design.sc;
     const double step = (t[0] - design.et) / kMarchSteps;
     for (int k = 1; k < kMarchSteps; ++k) t[k] = t[k - 1] - step;
@@ -66,6 +69,21 @@ March prepareMarch(const DesignCase& design, std::string_view refrigerant, doubl
     return m;
 }
 
+namespace {
+
+// The tubes a capillary can be: figures beyond these come from designs no tube serves (a
+// capacity near zero, a million circuits, no real limit on the gradient).
+constexpr double kShortestTubeFt = 0.05;   // 15 mm
+constexpr double kLongestTubeFt = 1000.0;  // 300 m
+constexpr double kFastestMeanVelocityFtPerS = 1000.0;
+
+bool isCapillary(const BoreEvaluation& bore) {
+    return bore.lengthFt >= kShortestTubeFt && bore.lengthFt <= kLongestTubeFt &&
+           bore.meanVelocityFtPerS < kFastestMeanVelocityFtPerS;
+}
+
+}  // namespace
+
 BoreEvaluation evaluateBore(const March& m, int index, double maxGradientPsiPerFt) {
     BoreEvaluation result{index, BoreTable[index - 1]};
     const double d = result.bore.diameterFt;
@@ -87,7 +105,8 @@ BoreEvaluation evaluateBore(const March& m, int index, double maxGradientPsiPerF
     result.gradientPsiPerFt = m.totalPressureDropPsi / result.lengthFt;
     // A march no real tube could follow (no temperature fall, an unknown refrigerant, a
     // polynomial past its range, overflow) never qualifies, whatever its figures say.
-    result.accepted = physical && result.gradientPsiPerFt < maxGradientPsiPerFt;
+    result.accepted =
+        physical && isCapillary(result) && result.gradientPsiPerFt < maxGradientPsiPerFt;
     return result;
 }
 

@@ -22,10 +22,13 @@ struct March {
     double refrigeratingEffect = 0.0;                       // Btu/lb
     double massFlowLbPerH = 0.0;                            // per circuit
     double totalPressureDropPsi = 0.0;
+    double condensingF = 0.0;
+    double liquidInletF = 0.0;  // the liquid reaching the tube: condensing less subcooling
 
-    // Whether every step can happen in a real tube: the pressure falls, the flashed fraction
-    // lies between 0 and 1, the mixture has a positive density and viscosity, and refrigerant
-    // flows. Polynomials taken far outside their range (or an unknown refrigerant) break this.
+    // Whether every step can happen in a real tube: the liquid enters warmer than the evaporator
+    // and no warmer than the condenser, the pressure falls, the flashed fraction lies between 0
+    // and 1, the mixture has a positive density and viscosity, and refrigerant flows.
+    // Polynomials taken far outside their range (or an unknown refrigerant) break this.
     bool isPhysical() const;
 };
 
@@ -38,7 +41,8 @@ struct BoreEvaluation {
     double gradientPsiPerFt = 0.0;
     double totalPressureDropPsi = 0.0;  // the same for every bore of a design
     // A physical march with a positive velocity and a finite, positive length in every step,
-    // whose gradient is below the maximum.
+    // a tube that could be: from 0.05 ft to 1,000 ft long, its mean velocity below 1,000 ft/s
+    // (above any refrigerant's speed of sound); and a gradient below the maximum.
     bool accepted = false;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <functional>
 
@@ -159,7 +161,12 @@ TEST(ProjectFileReader, ReadsAFileByPathOrSaysWhyNot) {
     ASSERT_TRUE(read.ok()) << read.reason;
     EXPECT_EQ(*read.record, freshEnglishDesign());
     EXPECT_EQ(readProjectFile(dir / "missing.cqz").reason, "the file does not exist");
-    EXPECT_EQ(readProjectFile(dir).reason, "the file cannot be read");
+    // Neither a directory nor a pipe, whose reading would wait for a writer that never comes.
+    EXPECT_EQ(readProjectFile(dir).reason, "not a regular file");
+    const auto pipe = dir / "pipe.cqz";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(readProjectFile(pipe).reason, "not a regular file");
+    EXPECT_EQ(readProjectFile("/dev/null").reason, "not a regular file");
     std::filesystem::remove_all(dir);
 }
 

@@ -60,6 +60,35 @@ TEST(TubeRating, ChartRatingIsTheChartFlow) {
     EXPECT_FALSE(rateChart({"R134a", 110, 10, 40}, 0.0075, 13.9, 1));
 }
 
+// The chart answers only for tubes its curves were drawn over; beyond, its fits extrapolate to
+// flows no tube passes (less through a shorter tube, any flow through a wide one).
+TEST(TubeRating, TheChartAnswersOnlyOnItsCharts) {
+    const struct {
+        const char* what;
+        TubeConditions conditions;
+        double boreIn, lengthIn;
+        ChartReach reach;
+    } cases[] = {
+        {"the reference tube", kFirstExample, 0.064, 80, ChartReach::Within},
+        {"the narrowest, shortest tube", {"R22", 80, 0, 40}, 0.026, 20, ChartReach::Within},
+        {"the widest, longest tube", {"R22", 150, 30, 40}, 0.09, 200, ChartReach::Within},
+        {"R134a", {"R134a", 110, 10, 40}, 0.064, 80, ChartReach::OtherRefrigerant},
+        {"a bore too narrow", kFirstExample, 0.02, 80, ChartReach::Bore},
+        {"a bore too wide", kFirstExample, 0.1, 80, ChartReach::Bore},
+        {"a ten-inch bore", kFirstExample, 10, 1000, ChartReach::Bore},
+        {"a tube too short", kFirstExample, 0.064, 1.2, ChartReach::Length},
+        {"a tube too long", kFirstExample, 0.064, 265, ChartReach::Length},
+        {"too much subcooling", {"R22", 110, 31, 40}, 0.064, 80, ChartReach::Subcooling},
+    };
+    for (const auto& c : cases) {
+        const double diameterFt = c.boreIn / 12, lengthFt = c.lengthIn / 12;
+        EXPECT_EQ(chartReach(c.conditions, diameterFt, lengthFt), c.reach) << c.what;
+        EXPECT_EQ(rateChart(c.conditions, diameterFt, lengthFt, 1).has_value(),
+                  c.reach == ChartReach::Within)
+            << c.what;
+    }
+}
+
 TEST(TubeRating, LongerTubesPassLess) {
     double previous = std::numeric_limits<double>::infinity();
     for (double lengthFt : {1.0, 3.0, 10.0, 30.0, 100.0}) {

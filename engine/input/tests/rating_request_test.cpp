@@ -79,6 +79,20 @@ TEST(RatingRequest, NamesTheOptionAndTheRule) {
          "--circuits 0: below 1, the fewest circuits"},
         {kIp, &RatingTexts::circuits, " ", RatingOption::Circuits,
          "--circuits \" \": not a number"},
+        // A capillary: at most a quarter inch wide, at least 100 bores long.
+        {kIp, &RatingTexts::bore, "10", RatingOption::Bore,
+         "--bore 10: above 0.25 in, the widest capillary bore"},
+        {kSi, &RatingTexts::bore, "6.36", RatingOption::Bore,
+         "--bore 6.36: above 6.35 mm, the widest capillary bore"},
+        {kIp, &RatingTexts::tubeLength, "1e-9", RatingOption::TubeLength,
+         "--tube-length 1e-9: below 0.75 ft, 100 times the bore, the shortest capillary of this "
+         "bore"},
+        {kSi, &RatingTexts::tubeLength, "0.2", RatingOption::TubeLength,
+         "--tube-length 0.2: below 0.23 m, 100 times the bore, the shortest capillary of this "
+         "bore"},
+        {kIp, &RatingTexts::bore, "0.25", RatingOption::Bore, nullptr},
+        {kSi, &RatingTexts::bore, "6.35", RatingOption::Bore, nullptr},
+        {kIp, &RatingTexts::tubeLength, "0.75", RatingOption::TubeLength, nullptr},
         // The limits themselves stand.
         {kIp, &RatingTexts::evaporating, "55", RatingOption::Evaporating, nullptr},
         {kIp, &RatingTexts::condensing, "150", RatingOption::Condensing, nullptr},

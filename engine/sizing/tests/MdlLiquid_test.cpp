@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/properties/Mdlfrictionfactor.h"
 #include "testing/worked_examples.h"
@@ -121,13 +123,91 @@ TEST(MdlLiquid, DesignsWithoutARealTubeFindNoBore) {
     }
 }
 
+// Designs whose figures no tube can have: the bore that gives them is refused, and with it the
+// design when no other bore gives a tube that could be.
+TEST(MdlLiquid, BoresNoTubeCouldBeAreRefused) {
+    struct Case {
+        const char* what;
+        DesignCase design;
+        const char* refrigerant;
+        double circuits;
+    };
+    const Case cases[] = {
+        {"a capacity near zero: lengths of hundreds of digits",
+         {1e-300, 40, 110, 0, 10, 10},
+         "R22",
+         1},
+        {"a billion circuits: a tube over a million feet long",
+         {1, 40, 110, 0, 10, 10},
+         "R22",
+         1e9},
+        {"no real limit: an inch-long tube at sonic speed",
+         {10, -40, 150, 0, 20, 1e300},
+         "R404A",
+         1},
+        {"liquid entering colder than the evaporator", {1, 100.999, 110, 0, 10, 10}, "R22", 1},
+        {"liquid entering hotter than the condenser", {1, 40, 110, 0, -50, 10}, "R22", 1},
+    };
+    for (const Case& c : cases) {
+        for (const BoreEvaluation& bore : surveyBores(c.design, c.refrigerant, c.circuits)) {
+            if (!bore.accepted) continue;
+            EXPECT_GE(bore.lengthFt, 0.05) << c.what << ", bore " << bore.bore.label;
+            EXPECT_LE(bore.lengthFt, 1000) << c.what << ", bore " << bore.bore.label;
+            EXPECT_LT(bore.meanVelocityFtPerS, 1000) << c.what << ", bore " << bore.bore.label;
+            EXPECT_GT(c.design.ct - c.design.sc, c.design.et) << c.what;
+            EXPECT_GE(c.design.sc, 0) << c.what;
+        }
+    }
+}
+
+// Inside the window's ranges (1 to 10 tons, -40 to 55 F evaporating, 80 to 150 F condensing,
+// 0 to 20 F subcooling, the pressure drops of its list) the limits on a tube never bite: the
+// chosen bore is the first whose gradient is below the limit, as it has always been.
+TEST(MdlLiquid, DesignsInsideTheWindowsRangesKeepTheirBore) {
+    int sized = 0;
+    for (std::string_view refrigerant : {"R22", "R134a", "R407C", "R404A"}) {
+        for (double capacity : {1.0, 2.0, 5.0, 10.0}) {
+            for (double et : {-40.0, -10.0, 20.0, 40.0, 55.0}) {
+                for (double ct : {80.0, 110.0, 150.0}) {
+                    for (double sc : {0.0, 10.0, 20.0}) {
+                        for (double dpd : {1.0, 3.0, 10.0, 30.0, 100.0}) {
+                            for (double circuits : {1.0, 4.0}) {
+                                const DesignCase design{capacity, et, ct, 0, sc, dpd};
+                                const auto survey = surveyBores(design, refrigerant, circuits);
+                                const auto firstBelow = std::find_if(
+                                    survey.begin(), survey.end(), [&](const BoreEvaluation& b) {
+                                        return std::isfinite(b.lengthFt) && b.lengthFt > 0 &&
+                                               b.gradientPsiPerFt < dpd;
+                                    });
+                                const auto sizing = SizeCapillary(design, refrigerant, circuits);
+                                ASSERT_EQ(sizing.has_value(), firstBelow != survey.end())
+                                    << refrigerant << " " << capacity << " tons " << et << "/" << ct
+                                    << "/" << sc << " " << dpd << " psi/ft";
+                                if (!sizing) continue;
+                                ++sized;
+                                EXPECT_EQ(sizing->chosen.index, firstBelow->index)
+                                    << refrigerant << " " << capacity << " tons " << et << "/" << ct
+                                    << "/" << sc << " " << dpd << " psi/ft";
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(sized, 0);
+}
+
 TEST(MdlLiquid, SurveyAgreesWithTheChosenBore) {
     const auto sizing = SizeCapillary(kFirstExample, "R22", 1);
     const auto survey = surveyBores(kFirstExample, "R22", 1);
     ASSERT_TRUE(sizing);
+    // Wider bores meet the limit too, up to the widest, whose tube would be over 1,000 ft long.
     for (const BoreEvaluation& bore : survey) {
-        EXPECT_EQ(bore.accepted, bore.index >= sizing->chosen.index) << bore.bore.label;
+        EXPECT_EQ(bore.accepted, bore.index >= sizing->chosen.index && bore.index < kBoreCount)
+            << bore.bore.label;
     }
+    EXPECT_GT(survey[kBoreCount - 1].lengthFt, 1000);
     EXPECT_EQ(survey[7].lengthFt, sizing->chosen.lengthFt);
 }
 

@@ -1,4 +1,4 @@
-#include "report_output.h"
+#include "report_pdf_output.h"
 
 #include <QGuiApplication>
 #include <QString>

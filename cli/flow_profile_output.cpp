@@ -1,4 +1,4 @@
-#include "flow_profile_report.h"
+#include "flow_profile_output.h"
 
 #include <fmt/core.h>
 #include <fmt/ranges.h>

@@ -1,4 +1,4 @@
-#include "run_report.h"
+#include "sizing_output.h"
 
 #include <string>
 #include <string_view>
@@ -7,6 +7,7 @@
 
 #include "engine/analysis/figure_texts.h"
 #include "engine/input/unit_labels.h"
+#include "io/project_design.h"
 
 namespace capillary::cli {
 namespace {
@@ -59,15 +60,20 @@ nlohmann::ordered_json designJson(const SizingRun& run) {
             {"circuits", run.request.circuits}};
 }
 
+// The input at fault as the window names it and as it was given: by its option, or for a saved
+// design, which has none, by its line of the file.
 nlohmann::ordered_json errorJson(const SizingRun& run) {
     const std::optional<InputField> field = run.errorField();
+    const bool saved = run.source == InputSource::ProjectFile;
     const auto name = [&](std::string_view InputFieldInfo::*member) {
         return field ? nlohmann::ordered_json(inputFieldInfo(*field).*member)
                      : nlohmann::ordered_json(nullptr);
     };
-    return {{"error", run.errorMessage()},
-            {"field", name(&InputFieldInfo::control)},
-            {"option", name(&InputFieldInfo::option)}};
+    nlohmann::ordered_json json{{"error", run.errorMessage()},
+                                {"field", name(&InputFieldInfo::control)},
+                                {"option", saved ? nullptr : name(&InputFieldInfo::option)}};
+    if (saved && field) json["line"] = projectFileLine(*field);
+    return json;
 }
 
 }  // namespace
@@ -89,7 +95,12 @@ void printText(const SizingRun& run, std::FILE* out, std::FILE* err) {
     fmt::print(err, "error: {}\n", run.errorMessage());
     if (const std::optional<InputField> field = run.errorField()) {
         const InputFieldInfo& info = inputFieldInfo(*field);
-        fmt::print(err, "field: {} ({})\n", info.control, info.option);
+        if (run.source == InputSource::ProjectFile) {
+            fmt::print(err, "field: {} (line {} of the project file)\n", info.control,
+                       projectFileLine(*field));
+        } else {
+            fmt::print(err, "field: {} ({})\n", info.control, info.option);
+        }
     }
 }
 

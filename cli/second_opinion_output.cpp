@@ -1,4 +1,4 @@
-#include "second_opinion_report.h"
+#include "second_opinion_output.h"
 
 #include <string>
 

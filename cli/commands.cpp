@@ -1,0 +1,149 @@
+#include "commands.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+
+#include "batch.h"
+#include "engine/analysis/validation_table.h"
+#include "exit_codes.h"
+#include "flow_profile_output.h"
+#include "io/project_design.h"
+#include "io/project_file_reader.h"
+#include "json_output.h"
+#include "option_rules.h"
+#include "rating_output.h"
+#include "second_opinion_output.h"
+#include "sizing_output.h"
+#include "sizing_run.h"
+#include "standard_streams.h"
+#ifdef CAPILLARY_SIZE_REPORTS
+#include "report_pdf_output.h"
+#endif
+
+namespace capillary::cli {
+namespace {
+
+// A run that sized no tube has nothing for the second opinions to look at.
+void print(const SizingRun& run, const Options& o) {
+    const std::optional<SecondOpinion> opinion =
+        o.check || o.profile ? secondOpinionOf(run) : std::nullopt;
+    if (o.json) {
+        nlohmann::ordered_json json = toJson(run);
+        if (opinion && o.check) json["check"] = secondOpinionJson(*opinion);
+        if (opinion && o.profile) json["profile"] = flowProfileJson(opinion->homogeneous);
+        printJson(json, stdout);
+        return;
+    }
+    printText(run, stdout, stderr);
+    if (opinion && o.check) printSecondOpinion(*opinion, run.unit, stdout);
+    if (opinion && o.profile) printFlowProfile(opinion->homogeneous, run.unit, stdout);
+}
+
+// The rating shares the design's temperature options; left out, the circuits are one.
+RatingTexts ratingTexts(const Options& o) {
+    RatingTexts texts{.refrigerant = o.texts.refrigerant,
+                      .bore = o.bore,
+                      .tubeLength = o.tubeLength,
+                      .evaporating = o.texts.evaporating,
+                      .condensing = o.texts.condensing,
+                      .subcooling = o.texts.subcooling};
+    if (o.has("--circuits")) texts.circuits = o.texts.circuits;
+    return texts;
+}
+
+#ifdef CAPILLARY_SIZE_REPORTS
+// A rejected design gets no report, as it has no sound results to show; one without a bore
+// gets its report with empty results and keeps its exit code.
+int writeReport(const Options& o, const ProjectRecord& record, const OpenedDesign& design,
+                const SizingRun& run) {
+    if (run.exitCode() == kInputRejected) {
+        std::fprintf(stderr, "capillary-size: no report written, as the design was rejected\n");
+        return kInputRejected;
+    }
+    ReportRequest request{o.report, {}, {}, {}};
+    if (o.has("--customer")) request.customer = o.customer;
+    if (o.has("--project")) request.project = o.project;
+    if (o.has("--note")) request.note = o.note;
+    if (!writeReport(request, record, design, run, stderr)) return kInputRejected;
+    return run.exitCode();
+}
+#endif
+
+}  // namespace
+
+int printValidation() {
+    std::fputs(formatValidationTable(validationRows()).c_str(), stdout);
+    return EXIT_SUCCESS;
+}
+
+int rateTube(const Options& o) {
+    const RatingRun run = runRating(ratingTexts(o), o.unit());
+    if (o.json) {
+        printJson(toJson(run), stdout);
+    } else {
+        printText(run, stdout, stderr);
+    }
+    return run.exitCode();
+}
+
+int sizeOne(const Options& o) {
+    const SizingRun run = runSizing(o.texts, o.unit(), InputSource::Options, o.bores);
+    print(run, o);
+    return run.exitCode();
+}
+
+// Sizes a saved design exactly as the window would after opening it.
+int sizeProjectFile(const Options& o) {
+    const ProjectReadResult read = readProjectFile(o.projectFile);
+    if (!read.ok()) {
+        const std::string message = openFailureMessage(o.projectFile, read.reason);
+        if (o.json) {
+            printJson({{"error", message}, {"field", nullptr}, {"option", nullptr}}, stdout);
+        } else {
+            std::fprintf(stderr, "capillary-size: %s\n", message.c_str());
+        }
+        return kInputRejected;
+    }
+    const OpenedDesign design = openedDesign(*read.record);
+    const SizingRun run = runSizing(design.texts, design.unit, InputSource::ProjectFile, o.bores);
+    print(run, o);
+#ifdef CAPILLARY_SIZE_REPORTS
+    if (o.has("--report")) return writeReport(o, *read.record, design, run);
+#endif
+    return run.exitCode();
+}
+
+int sizeBatch(const Options& o) {
+    const bool standardInput = o.batch == "-";
+    const int fd = standardInput ? STDIN_FILENO : ::open(o.batch.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "capillary-size: cannot read %s: %s\n", o.batch.c_str(),
+                     std::strerror(errno));
+        return kInputRejected;
+    }
+    BatchSettings settings;
+    settings.defaultUnit = o.unit();
+    settings.jobs = batchJobs(o);
+    settings.inputName = standardInput ? "standard input" : o.batch;
+    // Into a file the output is written in large blocks; a reader on a pipe or a person at a
+    // terminal sees each row as soon as it is sized.
+    settings.flushAsSized = !isRegularFile(STDOUT_FILENO);
+    struct stat input {};
+    if (showsProgress(STDOUT_FILENO, STDERR_FILENO) && ::fstat(fd, &input) == 0 &&
+        S_ISREG(input.st_mode)) {
+        settings.progressOfBytes = static_cast<std::uintmax_t>(input.st_size);
+    }
+    const int code = runBatch(readerOf(fd), writerOf(STDOUT_FILENO), stderr, settings);
+    if (!standardInput) ::close(fd);
+    return code;
+}
+
+}  // namespace capillary::cli
