@@ -63,7 +63,7 @@ const char* designOptionHelp(capillary::InputField field) {
     using capillary::InputField;
     switch (field) {
         case InputField::Cmbrt:
-            return "R22, R134a, R407C or R404A";
+            return "R22, R134a, R407C, R404A, R600a, R290, R32, R1234yf, R410A or R507A";
         case InputField::Txtcapacity:
             return "system capacity (tons, or kW with --units si)";
         case InputField::Txtet:

@@ -46,15 +46,15 @@ TEST(CapillarySizeCheck, FollowsTheResultLines) {
     EXPECT_EQ(run.out,
               kFirstResults +
                   "\nSecond opinion on the 0.09 in tube at 182.19 lb/h per circuit:\n"
-                  "Homogeneous Model : 12.4 Ft, not choked (liquid 5.4 Ft; exit quality 0.200 at "
-                  "162.49 FPS)\n"
-                  "ASHRAE Chart : 13.9 Ft for this flow; the sized 22.1 Ft passes 145.48 lb/h\n");
+                  "Homogeneous Model : 12.3 Ft, not choked (liquid 5.4 Ft; exit quality 0.200 at "
+                  "162.08 FPS)\n"
+                  "ASHRAE Chart : 14.0 Ft for this flow; the sized 22.1 Ft passes 145.86 lb/h\n");
     const ProcessResult metric = capillarySize(kMetricExample + " --check");
     EXPECT_NE(metric.out.find(
                   "\nSecond opinion on the 0.09 in tube at 83.30 kg/h per circuit:\n"
-                  "Homogeneous Model : 3772 mm, not choked (liquid 1503 mm; exit quality 0.211 at "
-                  "51.47 m/s)\n"
-                  "ASHRAE Chart : 4256 mm for this flow; the sized 7137 mm passes 64.81 kg/h\n"),
+                  "Homogeneous Model : 3742 mm, not choked (liquid 1494 mm; exit quality 0.211 at "
+                  "51.54 m/s)\n"
+                  "ASHRAE Chart : 4281 mm for this flow; the sized 7137 mm passes 64.99 kg/h\n"),
               std::string::npos)
         << metric.out;
 }
@@ -113,7 +113,7 @@ TEST(CapillarySizeProfile, FollowsTheResultsAsCsv) {
     EXPECT_EQ(csv[1].rfind("100.00,", 0), 0u) << csv[1];
     EXPECT_EQ(csv[1].substr(csv[1].rfind(',')), ",0.0000");
     EXPECT_EQ(csv.back().rfind("40.00,", 0), 0u) << csv.back();
-    EXPECT_EQ(csv.back().substr(csv.back().rfind(',')), ",12.3593");
+    EXPECT_EQ(csv.back().substr(csv.back().rfind(',')), ",12.2671");
 
     const auto json = jsonOf(kFirstExample + " --check --profile");
     const auto& steps = json["profile"]["steps"];
@@ -133,14 +133,14 @@ TEST(CapillarySizeRate, GivesTheFlowAndCapacityByEachModel) {
         std::string arguments, out;
     } cases[] = {
         {kRating,
-         "Homogeneous Model : 137.88 lb/h per circuit, 0.76 tons, not choked\n"
-         "ASHRAE Chart : 145.52 lb/h per circuit, 0.80 tons\n"},
+         "Homogeneous Model : 137.34 lb/h per circuit, 0.75 tons, not choked\n"
+         "ASHRAE Chart : 145.89 lb/h per circuit, 0.80 tons\n"},
         {kRating + " --units si --bore 2.286 --tube-length 6.736 --evaporating 5 --condensing 45 "
                    "--subcooling 5 --circuits 2",
-         "Homogeneous Model : 63.13 kg/h per circuit, 5.30 kW, not choked\n"
-         "ASHRAE Chart : 66.73 kg/h per circuit, 5.61 kW\n"},
+         "Homogeneous Model : 62.87 kg/h per circuit, 5.26 kW, not choked\n"
+         "ASHRAE Chart : 66.91 kg/h per circuit, 5.59 kW\n"},
         {kRating + " --refrigerant R404A --evaporating -20",
-         "Homogeneous Model : 141.44 lb/h per circuit, 0.42 tons, choked\n"
+         "Homogeneous Model : 144.39 lb/h per circuit, 0.44 tons, choked\n"
          "ASHRAE Chart : holds for R22 only\n"},
     };
     for (const auto& c : cases) {
@@ -152,10 +152,10 @@ TEST(CapillarySizeRate, GivesTheFlowAndCapacityByEachModel) {
 
 TEST(CapillarySizeRate, JsonInEnglishUnits) {
     const auto json = jsonOf(kRating + " --circuits 2");
-    EXPECT_NEAR(json["homogeneous"]["massFlowLbPerH"].get<double>(), 137.88, 0.005);
-    EXPECT_NEAR(json["homogeneous"]["capacityTons"].get<double>(), 2 * 0.7568, 0.0001);
+    EXPECT_NEAR(json["homogeneous"]["massFlowLbPerH"].get<double>(), 137.34, 0.005);
+    EXPECT_NEAR(json["homogeneous"]["capacityTons"].get<double>(), 2 * 0.7506, 0.0001);
     EXPECT_EQ(json["homogeneous"]["choked"], false);
-    EXPECT_NEAR(json["chart"]["massFlowLbPerH"].get<double>(), 145.52, 0.005);
+    EXPECT_NEAR(json["chart"]["massFlowLbPerH"].get<double>(), 145.89, 0.005);
     EXPECT_EQ(json["units"], "ip");
     EXPECT_EQ(json["inputs"]["tube_length"], "22.1");
     EXPECT_EQ(json["inputs"]["circuits"], "2");
@@ -169,7 +169,7 @@ TEST(CapillarySizeRate, SaysWhyTheHomogeneousModelCannotRate) {
         "the liquid's inlet temperature (condensing less subcooling).";
     const ProcessResult run = capillarySize(warm);
     EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(run.out, "ASHRAE Chart : 165.67 lb/h per circuit, 1.05 tons\nerror: " + why + "\n");
+    EXPECT_EQ(run.out, "ASHRAE Chart : 165.94 lb/h per circuit, 1.05 tons\nerror: " + why + "\n");
     const ProcessResult json = capillarySize(warm + " --json");
     EXPECT_EQ(json.code, 2);
     const auto parsed = nlohmann::json::parse(json.out);

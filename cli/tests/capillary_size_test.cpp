@@ -146,14 +146,17 @@ TEST(CapillarySize, RejectsWhatTheWindowCouldNotHold) {
          "--circuits"},
         {kFirstExample + " --superheat warm", 1, "--superheat warm: not a number", "Txtsh",
          "--superheat"},
-        {kFirstExample + " --refrigerant R410A", 1,
-         "--refrigerant R410A: not a known refrigerant; choose R22, R134a, R407C or R404A", "Cmbrt",
-         "--refrigerant"},
+        {kFirstExample + " --refrigerant R12", 1,
+         "--refrigerant R12: not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, "
+         "R290, R32, R1234yf, R410A or R507A",
+         "Cmbrt", "--refrigerant"},
         {kFirstExample + " --refrigerant r22", 1,
-         "--refrigerant r22: not a known refrigerant; choose R22, R134a, R407C or R404A", "Cmbrt",
-         "--refrigerant"},
+         "--refrigerant r22: not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, "
+         "R290, R32, R1234yf, R410A or R507A",
+         "Cmbrt", "--refrigerant"},
         {kFirstExample + " --refrigerant 'R22 '", 1,
-         "--refrigerant \"R22 \": not a known refrigerant; choose R22, R134a, R407C or R404A",
+         "--refrigerant \"R22 \": not a known refrigerant; choose R22, R134a, R407C, R404A, "
+         "R600a, R290, R32, R1234yf, R410A or R507A",
          "Cmbrt", "--refrigerant"},
     };
     for (const FailureCase& c : cases) expectFailure(c);
@@ -185,8 +188,8 @@ TEST(CapillarySize, RejectsRatingOptions) {
     const ProcessResult text = capillarySize(kRating + " --refrigerant r22");
     EXPECT_EQ(text.code, 1);
     EXPECT_EQ(text.out,
-              "error: --refrigerant r22: not a known refrigerant; choose R22, R134a, R407C or "
-              "R404A\n");
+              "error: --refrigerant r22: not a known refrigerant; choose R22, R134a, R407C, R404A, "
+              "R600a, R290, R32, R1234yf, R410A or R507A\n");
 }
 
 TEST(CapillarySize, UsageErrors) {

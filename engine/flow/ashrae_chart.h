@@ -12,7 +12,7 @@ namespace capillary {
 // evaporating temperature plays no part.
 
 // The flow of the reference tube, 0.064 in bore and 80 in long, lb/h; the inlet pressure is the
-// saturation pressure at the condensing temperature.
+// saturation pressure at the condensing temperature, from R22's reference equation of state.
 std::optional<double> chartReferenceFlow(const TubeConditions& conditions);
 
 // The flow of a tube over that of the reference tube; bore and length in inches.

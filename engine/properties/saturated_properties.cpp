@@ -1,0 +1,88 @@
+#include "engine/properties/saturated_properties.h"
+
+#include <limits>
+
+#include "engine/properties/Mdlproperties.h"
+#include "engine/properties/reference/saturation.h"
+
+namespace capillary {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+SaturatedProperties notANumber(double tF) {
+    return {tF, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
+}
+
+SaturatedProperties fromFits(const PropertyFits& f, double tF) {
+    const double p = saturationPressure(f, tF);
+    return {tF,
+            p,
+            p,
+            liquidDensity(f, tF),
+            vaporDensity(f, tF),
+            liquidEnthalpy(f, tF),
+            vaporEnthalpy(f, tF),
+            liquidViscosity(f, tF),
+            vaporViscosity(f, tF)};
+}
+
+}  // namespace
+
+double kelvinFromFahrenheit(double tF) { return (tF - 32.0) / 1.8 + 273.15; }
+double fahrenheitFromKelvin(double tK) { return (tK - 273.15) * 1.8 + 32.0; }
+
+std::optional<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, double tF) {
+    const reference::ReferenceFluid* fluid = refrigerant.reference();
+    if (!fluid) return {};
+    const auto s = reference::saturation(*fluid, kelvinFromFahrenheit(tF));
+    if (!s) return {};
+    return SaturatedProperties{tF,
+                               s->dewPressurePa / kPascalPerPsi,
+                               s->bubblePressurePa / kPascalPerPsi,
+                               s->liquidDensityKgPerM3 / kKgPerM3PerLbPerFt3,
+                               s->vaporDensityKgPerM3 / kKgPerM3PerLbPerFt3,
+                               s->liquidEnthalpyJPerKg / kJoulePerKgPerBtuPerLb,
+                               s->vaporEnthalpyJPerKg / kJoulePerKgPerBtuPerLb,
+                               s->liquidViscosityPaS * kLbPerFtHourPerPascalSecond,
+                               s->vaporViscosityPaS * kLbPerFtHourPerPascalSecond};
+}
+
+std::optional<double> referenceBubbleTemperatureF(Refrigerant refrigerant, double psia) {
+    const reference::ReferenceFluid* fluid = refrigerant.reference();
+    if (!fluid) return {};
+    const auto t = reference::bubbleTemperature(*fluid, psia * kPascalPerPsi);
+    if (!t) return {};
+    return fahrenheitFromKelvin(*t);
+}
+
+std::optional<double> referenceDewTemperatureF(Refrigerant refrigerant, double psia) {
+    const reference::ReferenceFluid* fluid = refrigerant.reference();
+    if (!fluid) return {};
+    const auto t = reference::dewTemperature(*fluid, psia * kPascalPerPsi);
+    if (!t) return {};
+    return fahrenheitFromKelvin(*t);
+}
+
+std::optional<SaturatedProperties> fittedSaturation(Refrigerant refrigerant, double tF) {
+    const PropertyFits* fits = refrigerant.fits();
+    if (!fits) return {};
+    return fromFits(*fits, tF);
+}
+
+SaturatedProperties sizingSaturation(Refrigerant refrigerant, double tF) {
+    if (const PropertyFits* fits = refrigerant.fits()) return fromFits(*fits, tF);
+    return referenceSaturation(refrigerant, tF).value_or(notANumber(tF));
+}
+
+double sizingSaturationPressure(Refrigerant refrigerant, double tF) {
+    if (const PropertyFits* fits = refrigerant.fits()) return saturationPressure(*fits, tF);
+    return sizingSaturation(refrigerant, tF).pressurePsia;
+}
+
+double sizingLiquidEnthalpy(Refrigerant refrigerant, double tF) {
+    if (const PropertyFits* fits = refrigerant.fits()) return liquidEnthalpy(*fits, tF);
+    return sizingSaturation(refrigerant, tF).liquidEnthalpy;
+}
+
+}  // namespace capillary
