@@ -47,9 +47,9 @@ void Frmmain::Frmmain_Cmdcalculate_Click() {
     }
 
     designCase_ = request.designCase;
-    lastDesign_ =
-        CalculatedDesign{request.texts.refrigerant, designCase_, request.circuits, session_.unit};
-    const auto sizing = SizeCapillary(designCase_, request.texts.refrigerant, request.circuits);
+    const Refrigerant refrigerant = findRefrigerant(request.texts.refrigerant);
+    lastDesign_ = CalculatedDesign{refrigerant, designCase_, request.circuits, session_.unit};
+    const auto sizing = SizeCapillary(designCase_, refrigerant, request.circuits);
     if (!sizing) {
         // The message is shown while the previous results are still on display.
         Mdlerror::ShowNoPipeSize(services_, this);
