@@ -239,6 +239,36 @@ TEST(CapillarySize, HelpAndVersion) {
     }
 }
 
+// The six refrigerants on reference equations only, sized as the first worked design, from the
+// options and as rows of a batch, which size alike.
+TEST(CapillarySize, SizesTheNewRefrigerants) {
+    const struct {
+        const char *refrigerant, *lineSize, *length;
+    } cases[] = {
+        {"R600a", "0.08", "5.3"},   {"R290", "0.08", "12.8"},  {"R32", "0.08", "36.9"},
+        {"R1234yf", "0.1", "11.6"}, {"R410A", "0.09", "30.5"}, {"R507A", "0.1", "17.4"},
+    };
+    std::string rows;
+    for (const auto& c : cases) {
+        const ProcessResult run =
+            capillarySize(kFirstExample + " --refrigerant " + c.refrigerant + " --json");
+        EXPECT_EQ(run.code, 0) << c.refrigerant;
+        const auto json = nlohmann::json::parse(run.out);
+        EXPECT_EQ(json["lineSize"], c.lineSize) << c.refrigerant;
+        EXPECT_EQ(json["length"], c.length) << c.refrigerant;
+        rows += std::string(c.refrigerant) + ",1,40,110,10,10,1\\n";
+    }
+    const ProcessResult batch = runShell(
+        "printf 'refrigerant,capacity,evaporating,condensing,subcooling,max_dp,circuits\\n" + rows +
+        "' | " CAPILLARY_SIZE_PATH " --batch -");
+    EXPECT_EQ(batch.code, 0);
+    for (const auto& c : cases) {
+        const std::string sized =
+            std::string(c.refrigerant) + ",1,40,110,10,10,1," + c.lineSize + ",";
+        EXPECT_NE(batch.out.find("\n" + sized), std::string::npos) << batch.out;
+    }
+}
+
 TEST(CapillarySize, BatchFromStandardInput) {
     const ProcessResult run = runShell(
         "printf 'refrigerant,capacity,evaporating,condensing,subcooling,max_dp,circuits\\n"

@@ -29,8 +29,8 @@ class Refrigerant {
     Refrigerant() = default;
     // Resolving a name is the one lookup; these convert implicitly so that a name may be passed
     // where a refrigerant is taken.
-    Refrigerant(const char* name);  // NOLINT(google-explicit-constructor)
-    Refrigerant(std::string_view name);  // NOLINT(google-explicit-constructor)
+    Refrigerant(const char* name);         // NOLINT(google-explicit-constructor)
+    Refrigerant(std::string_view name);    // NOLINT(google-explicit-constructor)
     Refrigerant(const std::string& name);  // NOLINT(google-explicit-constructor)
 
     bool known() const { return entry_ != nullptr; }
