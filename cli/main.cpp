@@ -14,7 +14,9 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +29,7 @@
 #include "batch.h"
 #include "exit_codes.h"
 #include "flow_profile_report.h"
+#include "properties_run.h"
 #include "rating_report.h"
 #include "run_report.h"
 #include "second_opinion_report.h"
@@ -52,6 +55,9 @@ struct Options {
     bool rate = false;
     std::string bore, tubeLength;
     bool validate = false;
+    bool properties = false;
+    std::vector<std::string> temperatures;
+    bool fits = false;
     std::string batch;
     int jobs = 0;        // 0: one per hardware thread
     std::string report;  // the PDF to write the saved design's report to
@@ -109,6 +115,16 @@ void declare(CLI::App& app, Options& o) {
                    "with --rate: the tube's length (ft, or m with --units si)");
     app.add_flag("--validate", o.validate,
                  "print the models set against the handbook and each other, as Markdown");
+    app.add_flag("--properties", o.properties,
+                 "print the saturated properties of --refrigerant, at each --temperature or "
+                 "from -40 to 150 F (-40 to 65 C)");
+    app.add_option("--temperature", o.temperatures,
+                   "with --properties: a saturation temperature (F or C); may be repeated")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->expected(1);
+    app.add_flag("--fits", o.fits,
+                 "with --properties: the sizing's polynomial fits (R22, R134a, R407C, R404A) "
+                 "instead of the reference equations");
     app.add_option("--batch", o.batch,
                    "size every row of a CSV file (- for standard input) and print CSV");
     app.add_option("--jobs", o.jobs,
@@ -222,6 +238,23 @@ int printValidation(const CLI::App& app) {
     return EXIT_SUCCESS;
 }
 
+// --properties takes the refrigerant, temperatures, units, JSON and fits, and nothing else.
+int printProperties(const Options& o, const CLI::App& app, UnitSystem unit) {
+    const std::initializer_list<std::string_view> allowed{
+        "--properties", "--refrigerant", "--temperature", "--units", "--json", "--fits"};
+    for (const CLI::Option* option : app.get_options()) {
+        const std::string name = option->get_name();
+        if (option->count() > 0 &&
+            std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
+            std::fprintf(stderr, "capillary-size: %s cannot be combined with --properties\n",
+                         name.c_str());
+            return cli::kUsage;
+        }
+    }
+    return cli::printProperties({o.texts.refrigerant, o.temperatures, unit, o.json, o.fits},
+                                stdout);
+}
+
 int sizeOne(const InputTexts& texts, UnitSystem unit, const Options& o) {
     const cli::SizingRun run = cli::runSizing(texts, unit, cli::InputSource::Options, o.bores);
     print(run, o);
@@ -331,6 +364,8 @@ int main(int argc, char** argv) {
     if (options.validate) return printValidation(app);
     if (options.batch.empty() && !optionsFit(app, {"--jobs"}, "needs --batch")) return cli::kUsage;
     const UnitSystem unit = options.units == "si" ? UnitSystem::Metric : UnitSystem::English;
+    if (options.properties) return printProperties(options, app, unit);
+    if (!optionsFit(app, {"--temperature", "--fits"}, "needs --properties")) return cli::kUsage;
     if (options.rate) return rateTube(options, app, unit);
     if (!optionsFit(app, {"--bore", "--tube-length"}, "needs --rate")) return cli::kUsage;
     if (!options.projectFile.empty()) {
