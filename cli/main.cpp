@@ -20,6 +20,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "engine/analysis/property_validation.h"
 #include "engine/analysis/validation_table.h"
 #include "engine/input/input_fields.h"
 #include "io/project_design.h"
@@ -235,6 +236,7 @@ int rateTube(const Options& o, const CLI::App& app, UnitSystem unit) {
 int printValidation(const CLI::App& app) {
     if (!givenAlone(app, "--validate")) return cli::kUsage;
     std::fputs(capillary::formatValidationTable(capillary::validationRows()).c_str(), stdout);
+    std::fputs(capillary::formatPropertyValidation().c_str(), stdout);
     return EXIT_SUCCESS;
 }
 

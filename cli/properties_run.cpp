@@ -84,10 +84,9 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
                 return formatFixed(metric ? (f - 32) / 1.8 : f, 1) + (metric ? " C" : " F");
             };
             return reject({"--temperature", "--temperature " + quoted(request.temperatures[i]) +
-                                                 ": outside the reference equations of " +
-                                                 request.refrigerant + ", " +
-                                                 shown(span->lowF) + " to " +
-                                                 shown(span->highF)},
+                                                ": outside the reference equations of " +
+                                                request.refrigerant + ", " + shown(span->lowF) +
+                                                " to " + shown(span->highF)},
                           request.json, out);
         }
         points.push_back(*point);

@@ -52,7 +52,8 @@ TEST(CapillarySizeProperties, JsonPointsInEnglishUnits) {
         } else {
             EXPECT_EQ(bubble, dew) << c.arguments;
         }
-        const double liquid = point["liquidEnthalpyBtuPerLb"], vapor = point["vaporEnthalpyBtuPerLb"];
+        const double liquid = point["liquidEnthalpyBtuPerLb"],
+                     vapor = point["vaporEnthalpyBtuPerLb"];
         EXPECT_GT(vapor, liquid) << c.arguments;
         EXPECT_GT(point["liquidDensityLbPerFt3"].get<double>(),
                   point["vaporDensityLbPerFt3"].get<double>())
@@ -69,8 +70,8 @@ TEST(CapillarySizeProperties, TablesSpanTheWindowsTemperatures) {
         std::string arguments, title, heading, first, last;
         std::size_t rows;
     } cases[] = {
-        {"--refrigerant R290", "R290: Lemmon", "temperature_F,pressure_psia,liquid_density", "-40.00,",
-         "150.00,", 20},
+        {"--refrigerant R290", "R290: Lemmon", "temperature_F,pressure_psia,liquid_density",
+         "-40.00,", "150.00,", 20},
         {"--refrigerant R410A --units si", "R410A: Lemmon",
          "temperature_C,pressure_bar,dew_pressure_bar,liquid_density", "-40.00,", "65.00,", 22},
         {"--refrigerant R404A --fits", "R404A: the sizing's polynomial fits",

@@ -55,21 +55,33 @@ std::array<double, kPropertyColumns> propertyFigures(const SaturatedProperties& 
                 p.liquidViscosity * kMicroPascalSecondPerLbPerFtHour,
                 p.vaporViscosity * kMicroPascalSecondPerLbPerFtHour};
     }
-    return {p.temperatureF,   p.bubblePressurePsia, p.pressurePsia,  p.liquidDensity,
-            p.vaporDensity,   p.liquidEnthalpy,     p.vaporEnthalpy, p.latentHeat(),
+    return {p.temperatureF,    p.bubblePressurePsia, p.pressurePsia,  p.liquidDensity,
+            p.vaporDensity,    p.liquidEnthalpy,     p.vaporEnthalpy, p.latentHeat(),
             p.liquidViscosity, p.vaporViscosity};
 }
 
 std::array<std::string_view, kPropertyColumns> propertyHeadings(UnitSystem unit) {
     if (unit == UnitSystem::Metric) {
-        return {"temperature_C",         "pressure_bar",          "dew_pressure_bar",
-                "liquid_density_kg_per_m3", "vapor_density_kg_per_m3", "liquid_enthalpy_kJ_per_kg",
-                "vapor_enthalpy_kJ_per_kg", "latent_heat_kJ_per_kg", "liquid_viscosity_uPa_s",
+        return {"temperature_C",
+                "pressure_bar",
+                "dew_pressure_bar",
+                "liquid_density_kg_per_m3",
+                "vapor_density_kg_per_m3",
+                "liquid_enthalpy_kJ_per_kg",
+                "vapor_enthalpy_kJ_per_kg",
+                "latent_heat_kJ_per_kg",
+                "liquid_viscosity_uPa_s",
                 "vapor_viscosity_uPa_s"};
     }
-    return {"temperature_F",           "pressure_psia",           "dew_pressure_psia",
-            "liquid_density_lb_per_ft3", "vapor_density_lb_per_ft3", "liquid_enthalpy_Btu_per_lb",
-            "vapor_enthalpy_Btu_per_lb", "latent_heat_Btu_per_lb",  "liquid_viscosity_lb_per_ft_h",
+    return {"temperature_F",
+            "pressure_psia",
+            "dew_pressure_psia",
+            "liquid_density_lb_per_ft3",
+            "vapor_density_lb_per_ft3",
+            "liquid_enthalpy_Btu_per_lb",
+            "vapor_enthalpy_Btu_per_lb",
+            "latent_heat_Btu_per_lb",
+            "liquid_viscosity_lb_per_ft_h",
             "vapor_viscosity_lb_per_ft_h"};
 }
 
