@@ -101,8 +101,8 @@ constexpr SaturationViscosity kSaturationViscosities[] = {
     {"R134a", 185.0, 1269.8376398294414, 7.4290821400170869},  // REFPROP 9.1
     {"R134a", 360.0, 78.146319978982133, 17.140264998576107},
     {"R600a", 400.0, 0.0, 14.761041187617117},
-    {"R22", 273.15, 222.0, 0.0},                                // REFPROP
-    {"R410A", 243.15, 238.61, 10.37},                           // Geller et al. (2000)
+    {"R22", 273.15, 222.0, 0.0},       // REFPROP
+    {"R410A", 243.15, 238.61, 10.37},  // Geller et al. (2000)
     {"R410A", 333.15, 70.71, 19.19},
     {"R407C", 243.15, 304.18, 9.83},
     {"R407C", 333.15, 95.96, 16.38},
@@ -161,8 +161,10 @@ void addChecks(const FluidCoefficients& fluid, Tally& tally) {
         if (v.fluid != name) continue;
         const auto s = reference::saturationDirect(handle, v.temperatureK);
         const std::string at = " at " + kelvinText(v.temperatureK);
-        if (v.liquid > 0) tally.add(s ? s->liquidViscosityPaS * 1e6 : NAN, v.liquid, "liquid viscosity" + at);
-        if (v.vapor > 0) tally.add(s ? s->vaporViscosityPaS * 1e6 : NAN, v.vapor, "vapour viscosity" + at);
+        if (v.liquid > 0)
+            tally.add(s ? s->liquidViscosityPaS * 1e6 : NAN, v.liquid, "liquid viscosity" + at);
+        if (v.vapor > 0)
+            tally.add(s ? s->vaporViscosityPaS * 1e6 : NAN, v.vapor, "vapour viscosity" + at);
     }
 }
 

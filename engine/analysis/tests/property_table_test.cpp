@@ -14,9 +14,9 @@ TEST(PropertyTable, MetricFiguresOfR134aAtFreezing) {
     const struct {
         std::size_t column;
         double value, tolerance;
-    } expected[] = {{0, 0, 1e-9},      {1, 2.928, 0.002}, {2, 2.928, 0.002}, {3, 1294.8, 0.5},
-                    {4, 14.43, 0.01},  {5, 200.0, 1e-6},  {6, 398.60, 0.05}, {7, 198.60, 0.05},
-                    {8, 267.0, 3.0},   {9, 10.7, 0.15}};
+    } expected[] = {{0, 0, 1e-9},     {1, 2.928, 0.002}, {2, 2.928, 0.002}, {3, 1294.8, 0.5},
+                    {4, 14.43, 0.01}, {5, 200.0, 1e-6},  {6, 398.60, 0.05}, {7, 198.60, 0.05},
+                    {8, 267.0, 3.0},  {9, 10.7, 0.15}};
     for (const auto& e : expected) EXPECT_NEAR(f[e.column], e.value, e.tolerance) << e.column;
 }
 

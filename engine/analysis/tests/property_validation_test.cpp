@@ -24,9 +24,8 @@ TEST(PropertyValidation, EveryFluidMeetsItsCheckPoints) {
 // 40 and 110 °F, its bubble pressure lying 17 to 31 psi higher.
 TEST(PropertyValidation, FitsAgainstTheReferenceEquations) {
     const auto r22 = findRefrigerant("R22");
-    const double at110 = fittedSaturation(r22, 110)->vaporDensity /
-                             referenceSaturation(r22, 110)->vaporDensity -
-                         1;
+    const double at110 =
+        fittedSaturation(r22, 110)->vaporDensity / referenceSaturation(r22, 110)->vaporDensity - 1;
     EXPECT_NEAR(at110 * 100, -4.1, 0.05);
     bool seen = false;
     for (const FitDeviation& d : fitDeviations()) {
