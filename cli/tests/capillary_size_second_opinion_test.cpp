@@ -139,6 +139,9 @@ TEST(CapillarySizeRate, GivesTheFlowAndCapacityByEachModel) {
                    "--subcooling 5 --circuits 2",
          "Homogeneous Model : 62.87 kg/h per circuit, 5.26 kW, not choked\n"
          "ASHRAE Chart : 66.91 kg/h per circuit, 5.59 kW\n"},
+        {kRating + " --refrigerant R410A --tube-length 19",
+         "Homogeneous Model : 186.69 lb/h per circuit, 1.01 tons, not choked\n"
+         "ASHRAE Chart : holds for R22 only\n"},
         {kRating + " --refrigerant R404A --evaporating -20",
          "Homogeneous Model : 144.39 lb/h per circuit, 0.44 tons, choked\n"
          "ASHRAE Chart : holds for R22 only\n"},
