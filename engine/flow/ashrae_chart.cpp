@@ -21,7 +21,8 @@ bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
 
 std::optional<double> chartReferenceFlow(const TubeConditions& conditions) {
     const double sc = conditions.subcoolingF;
-    if (conditions.refrigerant != Refrigerant("R22") || !std::isfinite(sc) || sc < 0) return {};
+    static const Refrigerant r22 = findRefrigerant("R22");
+    if (conditions.refrigerant != r22 || !std::isfinite(sc) || sc < 0) return {};
     // The inlet pressure from R22's reference equation of state.
     const auto saturated = referenceSaturation(conditions.refrigerant, conditions.condensingF);
     if (!saturated) return {};

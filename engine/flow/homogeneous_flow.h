@@ -8,7 +8,7 @@
 namespace capillary {
 
 // The temperature step of the two-phase march, °F. Halving it moves the length by well under
-// 0.5 % over the working range of the four refrigerants.
+// 0.5 % over the working range of the refrigerants.
 inline constexpr double kHomogeneousStepF = 1.0;
 
 // One point along the tube, from the inlet.
