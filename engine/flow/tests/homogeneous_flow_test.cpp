@@ -249,8 +249,13 @@ TEST(HomogeneousFlow, InputsOutsideTheModelGiveNoFlow) {
         {"lower-case name", {"r22", 110, 10, 40}, kBoreFt, kFlow, 1},
         {"NaN condensing", {"R22", nan, 10, 40}, kBoreFt, kFlow, 1},
         {"infinite evaporating", {"R22", 110, 10, -inf}, kBoreFt, kFlow, 1},
-        {"pressure extrapolated below zero", {"R22", 110, 10, -250}, 0.02, 1, 1},
-        {"liquid density extrapolated below zero", {"R22", 400, 10, 40}, kBoreFt, kFlow, 1},
+        {"evaporating below the reference table", {"R22", 110, 10, -250}, 0.02, 1, 1},
+        {"condensing above the critical point", {"R22", 400, 10, 40}, kBoreFt, kFlow, 1},
+        {"R410A condensing within 5 K of its critical point",
+         {"R410A", 152, 0, 40},
+         kBoreFt,
+         kFlow,
+         1},
         {"overflowing span", {"R22", 1e300, 0, -1e300}, kBoreFt, kFlow, 1},
     };
     for (const auto& c : cases) {
