@@ -1,5 +1,6 @@
 #include "engine/properties/Mdlproperties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -16,6 +17,13 @@ struct Polynomial {
     double operator()(double t) const {
         double sum = 0.0;
         for (int n = degree; n >= 2; --n) sum += c[n] * std::pow(t, static_cast<double>(n));
+        return sum + c[1] * t + c[0];
+    }
+
+    // The same sum with the powers of t given, powers[n] = pow(t, n).
+    double operator()(double t, const std::array<double, 7>& powers) const {
+        double sum = 0.0;
+        for (int n = degree; n >= 2; --n) sum += c[n] * powers[n];
         return sum + c[1] * t + c[0];
     }
 };
@@ -101,6 +109,19 @@ double liquidDensity(const PropertyFits& f, double t) { return f.liquidDensity(t
 double vaporDensity(const PropertyFits& f, double t) { return f.vaporDensity(t); }
 double liquidViscosity(const PropertyFits& f, double t) { return f.liquidViscosity(t); }
 double vaporViscosity(const PropertyFits& f, double t) { return f.vaporViscosity(t); }
+
+FittedProperties fittedProperties(const PropertyFits& f, double t) {
+    const int degree =
+        std::max({f.saturationPressure.degree, f.liquidEnthalpy.degree, f.vaporEnthalpy.degree,
+                  f.liquidDensity.degree, f.vaporDensity.degree, f.liquidViscosity.degree,
+                  f.vaporViscosity.degree});
+    std::array<double, 7> powers{};
+    for (int n = 2; n <= degree; ++n) powers[n] = std::pow(t, static_cast<double>(n));
+    return {f.saturationPressure(t, powers), f.liquidEnthalpy(t, powers),
+            f.vaporEnthalpy(t, powers),      f.liquidDensity(t, powers),
+            f.vaporDensity(t, powers),       f.liquidViscosity(t, powers),
+            f.vaporViscosity(t, powers)};
+}
 
 double saturationPressure(std::string_view r, double t) {
     return evaluate(r, &PropertyFits::saturationPressure, t);

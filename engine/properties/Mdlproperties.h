@@ -26,6 +26,14 @@ double vaporDensity(const PropertyFits& fits, double t);        // lb/ft³
 double liquidViscosity(const PropertyFits& fits, double t);     // lb/(ft·h)
 double vaporViscosity(const PropertyFits& fits, double t);      // lb/(ft·h)
 
+// All seven at one temperature, each power of t formed once for them all: the very values the
+// functions give one by one.
+struct FittedProperties {
+    double saturationPressure, liquidEnthalpy, vaporEnthalpy, liquidDensity, vaporDensity,
+        liquidViscosity, vaporViscosity;
+};
+FittedProperties fittedProperties(const PropertyFits& fits, double t);
+
 double saturationPressure(std::string_view refrigerant, double t);  // psia
 double liquidEnthalpy(std::string_view refrigerant, double t);      // Btu/lb
 double vaporEnthalpy(std::string_view refrigerant, double t);       // Btu/lb

@@ -15,16 +15,16 @@ SaturatedProperties notANumber(double tF) {
 }
 
 SaturatedProperties fromFits(const PropertyFits& f, double tF) {
-    const double p = saturationPressure(f, tF);
+    const FittedProperties p = fittedProperties(f, tF);
     return {tF,
-            p,
-            p,
-            liquidDensity(f, tF),
-            vaporDensity(f, tF),
-            liquidEnthalpy(f, tF),
-            vaporEnthalpy(f, tF),
-            liquidViscosity(f, tF),
-            vaporViscosity(f, tF)};
+            p.saturationPressure,
+            p.saturationPressure,
+            p.liquidDensity,
+            p.vaporDensity,
+            p.liquidEnthalpy,
+            p.vaporEnthalpy,
+            p.liquidViscosity,
+            p.vaporViscosity};
 }
 
 }  // namespace
