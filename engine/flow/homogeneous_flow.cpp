@@ -117,7 +117,7 @@ double stepLength(const Duct& duct, const FlashState& from, const FlashState& to
     return drive(duct, from, to) * 2 * duct.diameterFt / (f * g2 * v);
 }
 
-// The drive over a small span about `t`, none outside the correlations. It falls as the
+// The drive over a small span about `t`, none outside the properties. It falls as the
 // temperature falls and its zero is the choke point, where the steps shrink to no length.
 std::optional<double> driveAround(const Duct& duct, double t) {
     const auto upper = flashAt(duct, std::min(t + kSlopeSpanF, duct.inletF));
