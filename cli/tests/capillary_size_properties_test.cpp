@@ -105,7 +105,7 @@ TEST(CapillarySizeProperties, RefusesWhatItCannotShow) {
          "R404A\n"},
         {"--properties --refrigerant R410A --temperature 160", 1,
          "error: --temperature 160: outside the reference equations of R410A, -63.7 F to "
-         "151.4 F\n"},
+         "158.6 F\n"},
         {"--properties --refrigerant R22 --temperature warm", 1,
          "error: --temperature warm: not a number\n"},
         {"--properties --refrigerant R22 --capacity 1", 64,

@@ -31,8 +31,9 @@ std::optional<SaturatedProperties> propertyPoint(Refrigerant refrigerant, double
 std::optional<TemperatureSpanF> referenceSpanF(Refrigerant refrigerant) {
     const reference::ReferenceFluid* fluid = refrigerant.reference();
     if (!fluid) return {};
-    const reference::TemperatureRange range = reference::saturationTableRange(*fluid);
-    return TemperatureSpanF{fahrenheitFromKelvin(range.lowK), fahrenheitFromKelvin(range.highK)};
+    // The table from its foot, and the direct solve above it.
+    return TemperatureSpanF{fahrenheitFromKelvin(reference::saturationTableRange(*fluid).lowK),
+                            fahrenheitFromKelvin(reference::saturationDirectRange(*fluid).highK)};
 }
 
 std::string propertySource(Refrigerant refrigerant, PropertyBasis basis) {

@@ -27,6 +27,32 @@ SaturatedProperties fromFits(const PropertyFits& f, double tF) {
             p.vaporViscosity};
 }
 
+// The table, and above it, up to 1 K below the critical point, the equation of state solved
+// directly: the table stops 5 K short, which the window's condensing maximum (with the sizing's
+// one degree above it) can pass for R507A.
+std::optional<reference::SaturationState> stateAt(const reference::ReferenceFluid& fluid,
+                                                  double tK) {
+    if (auto s = reference::saturation(fluid, tK)) return s;
+    if (tK > reference::saturationTableRange(fluid).highK) {
+        return reference::saturationDirect(fluid, tK);
+    }
+    return std::nullopt;
+}
+
+// A saturation temperature from the table, or above the table's pressures by the direct solve.
+std::optional<double> temperatureAt(const reference::ReferenceFluid& fluid, double pa,
+                                    bool bubble) {
+    auto t =
+        bubble ? reference::bubbleTemperature(fluid, pa) : reference::dewTemperature(fluid, pa);
+    if (t) return t;
+    const auto top = reference::saturation(fluid, reference::saturationTableRange(fluid).highK);
+    if (top && pa > (bubble ? top->bubblePressurePa : top->dewPressurePa)) {
+        t = bubble ? reference::bubbleTemperatureDirect(fluid, pa)
+                   : reference::dewTemperatureDirect(fluid, pa);
+    }
+    return t;
+}
+
 }  // namespace
 
 double kelvinFromFahrenheit(double tF) { return (tF - 32.0) / 1.8 + 273.15; }
@@ -35,7 +61,7 @@ double fahrenheitFromKelvin(double tK) { return (tK - 273.15) * 1.8 + 32.0; }
 std::optional<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, double tF) {
     const reference::ReferenceFluid* fluid = refrigerant.reference();
     if (!fluid) return {};
-    const auto s = reference::saturation(*fluid, kelvinFromFahrenheit(tF));
+    const auto s = stateAt(*fluid, kelvinFromFahrenheit(tF));
     if (!s) return {};
     return SaturatedProperties{tF,
                                s->dewPressurePa / kPascalPerPsi,
@@ -51,7 +77,7 @@ std::optional<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, 
 std::optional<double> referenceBubbleTemperatureF(Refrigerant refrigerant, double psia) {
     const reference::ReferenceFluid* fluid = refrigerant.reference();
     if (!fluid) return {};
-    const auto t = reference::bubbleTemperature(*fluid, psia * kPascalPerPsi);
+    const auto t = temperatureAt(*fluid, psia * kPascalPerPsi, true);
     if (!t) return {};
     return fahrenheitFromKelvin(*t);
 }
@@ -59,7 +85,7 @@ std::optional<double> referenceBubbleTemperatureF(Refrigerant refrigerant, doubl
 std::optional<double> referenceDewTemperatureF(Refrigerant refrigerant, double psia) {
     const reference::ReferenceFluid* fluid = refrigerant.reference();
     if (!fluid) return {};
-    const auto t = reference::dewTemperature(*fluid, psia * kPascalPerPsi);
+    const auto t = temperatureAt(*fluid, psia * kPascalPerPsi, false);
     if (!t) return {};
     return fahrenheitFromKelvin(*t);
 }

@@ -23,11 +23,13 @@ struct SaturatedProperties {
     double latentHeat() const { return vaporEnthalpy - liquidEnthalpy; }
 };
 
-// From the reference equations of state (their saturation table, 220 K up to 5 K below the
-// critical temperature); none outside it or for an empty handle.
+// From the reference equations of state: their saturation table from 220 K up to 5 K below the
+// critical temperature, and above it the equation solved directly up to 1 K below; none outside
+// or for an empty handle.
 std::optional<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, double tF);
 
-// The saturation temperatures of a pressure on the reference equations; none outside the table.
+// The saturation temperatures of a pressure on the reference equations; none outside the same
+// range.
 std::optional<double> referenceBubbleTemperatureF(Refrigerant refrigerant, double psia);
 std::optional<double> referenceDewTemperatureF(Refrigerant refrigerant, double psia);
 
