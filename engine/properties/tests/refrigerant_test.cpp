@@ -14,9 +14,9 @@ TEST(Refrigerant, TheTenInTheirOrder) {
         const char* name;
         bool fits, blend;
     } expected[] = {
-        {"R22", true, false},    {"R134a", true, false}, {"R407C", true, true},
-        {"R404A", true, true},   {"R600a", false, false}, {"R290", false, false},
-        {"R32", false, false},   {"R1234yf", false, false}, {"R410A", false, true},
+        {"R22", true, false},   {"R134a", true, false},    {"R407C", true, true},
+        {"R404A", true, true},  {"R600a", false, false},   {"R290", false, false},
+        {"R32", false, false},  {"R1234yf", false, false}, {"R410A", false, true},
         {"R507A", false, true},
     };
     ASSERT_EQ(refrigerants().size(), std::size(expected));
