@@ -14,7 +14,6 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -240,23 +239,6 @@ int printValidation(const CLI::App& app) {
     return EXIT_SUCCESS;
 }
 
-// --properties takes the refrigerant, temperatures, units, JSON and fits, and nothing else.
-int printProperties(const Options& o, const CLI::App& app, UnitSystem unit) {
-    const std::initializer_list<std::string_view> allowed{
-        "--properties", "--refrigerant", "--temperature", "--units", "--json", "--fits"};
-    for (const CLI::Option* option : app.get_options()) {
-        const std::string name = option->get_name();
-        if (option->count() > 0 &&
-            std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
-            std::fprintf(stderr, "capillary-size: %s cannot be combined with --properties\n",
-                         name.c_str());
-            return cli::kUsage;
-        }
-    }
-    return cli::printProperties({o.texts.refrigerant, o.temperatures, unit, o.json, o.fits},
-                                stdout);
-}
-
 int sizeOne(const InputTexts& texts, UnitSystem unit, const Options& o) {
     const cli::SizingRun run = cli::runSizing(texts, unit, cli::InputSource::Options, o.bores);
     print(run, o);
@@ -366,7 +348,12 @@ int main(int argc, char** argv) {
     if (options.validate) return printValidation(app);
     if (options.batch.empty() && !optionsFit(app, {"--jobs"}, "needs --batch")) return cli::kUsage;
     const UnitSystem unit = options.units == "si" ? UnitSystem::Metric : UnitSystem::English;
-    if (options.properties) return printProperties(options, app, unit);
+    if (options.properties) {
+        return cli::printProperties(
+            app,
+            {options.texts.refrigerant, options.temperatures, unit, options.json, options.fits},
+            stdout, stderr);
+    }
     if (!optionsFit(app, {"--temperature", "--fits"}, "needs --properties")) return cli::kUsage;
     if (options.rate) return rateTube(options, app, unit);
     if (!optionsFit(app, {"--bore", "--tube-length"}, "needs --rate")) return cli::kUsage;

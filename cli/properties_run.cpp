@@ -1,6 +1,9 @@
 #include "properties_run.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -135,6 +138,22 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
         std::fprintf(out, "%s\n", line.c_str());
     }
     return kSized;
+}
+
+ExitCode printProperties(const CLI::App& app, const PropertiesRequest& request, std::FILE* out,
+                         std::FILE* err) {
+    constexpr std::array<std::string_view, 6> allowed{
+        "--properties", "--refrigerant", "--temperature", "--units", "--json", "--fits"};
+    for (const CLI::Option* option : app.get_options()) {
+        const std::string name = option->get_name();
+        if (option->count() > 0 &&
+            std::find(allowed.begin(), allowed.end(), name) == allowed.end()) {
+            std::fprintf(err, "capillary-size: %s cannot be combined with --properties\n",
+                         name.c_str());
+            return kUsage;
+        }
+    }
+    return printProperties(request, out);
 }
 
 }  // namespace capillary::cli

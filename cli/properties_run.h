@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "engine/core/units.h"
 #include "exit_codes.h"
 
@@ -21,5 +23,10 @@ struct PropertiesRequest {
 // Prints the table as CSV after a line naming the refrigerant and the source, or as JSON in
 // English units; or the first input that is wrong, with exit code 1.
 ExitCode printProperties(const PropertiesRequest& request, std::FILE* out);
+
+// The same from the command line, which may give --properties only with --refrigerant,
+// --temperature, --units, --json and --fits: any other option is named on `err`, exit code 64.
+ExitCode printProperties(const CLI::App& app, const PropertiesRequest& request, std::FILE* out,
+                         std::FILE* err);
 
 }  // namespace capillary::cli
