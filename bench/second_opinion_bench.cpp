@@ -23,4 +23,20 @@ void HomogeneousRating(benchmark::State& state) {
 }
 BENCHMARK(HomogeneousRating)->Unit(benchmark::kMicrosecond);
 
+// On reference properties with no fits behind them: a domestic refrigerator's tube (R600a,
+// 0.03 in, 3.75 lb/h, 110 °F condensing, 10 °F subcooling, -10 °F evaporating; it chokes, so the
+// choke search is timed too), and a blend's (R410A, 0.09 in at 186.69 lb/h, the first design's
+// temperatures).
+void HomogeneousR600a(benchmark::State& state) {
+    const TubeConditions conditions{"R600a", 110, 10, -10};
+    for (auto _ : state) benchmark::DoNotOptimize(marchHomogeneous(conditions, 0.0025, 3.75));
+}
+BENCHMARK(HomogeneousR600a)->Unit(benchmark::kMicrosecond);
+
+void HomogeneousR410A(benchmark::State& state) {
+    const TubeConditions conditions{"R410A", 110, 10, 40};
+    for (auto _ : state) benchmark::DoNotOptimize(marchHomogeneous(conditions, 0.0075, 186.69));
+}
+BENCHMARK(HomogeneousR410A)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -35,6 +35,22 @@ void SizeCapillaryOnly(benchmark::State& state) {
 }
 BENCHMARK(SizeCapillaryOnly);
 
+// The same with the refrigerant resolved once, as the window and the command line hold it, and
+// a refrigerant sized on its reference equations.
+void SizeCapillaryR22Handle(benchmark::State& state) {
+    const DesignCase design{1, 40, 110, 0, 10, 10};
+    const Refrigerant r22 = findRefrigerant("R22");
+    for (auto _ : state) benchmark::DoNotOptimize(SizeCapillary(design, r22, 1));
+}
+BENCHMARK(SizeCapillaryR22Handle);
+
+void SizeCapillaryR600a(benchmark::State& state) {
+    const DesignCase design{1, 40, 110, 0, 10, 10};
+    const Refrigerant r600a = findRefrigerant("R600a");
+    for (auto _ : state) benchmark::DoNotOptimize(SizeCapillary(design, r600a, 1));
+}
+BENCHMARK(SizeCapillaryR600a);
+
 void FrictionFactorTurbulent(benchmark::State& state) {
     double reynolds = 100000;
     for (auto _ : state) {

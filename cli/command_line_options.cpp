@@ -9,7 +9,7 @@ namespace {
 const char* designOptionHelp(InputField field) {
     switch (field) {
         case InputField::Cmbrt:
-            return "R22, R134a, R407C or R404A";
+            return "R22, R134a, R407C, R404A, R600a, R290, R32, R1234yf, R410A or R507A";
         case InputField::Txtcapacity:
             return "system capacity (tons, or kW with --units si)";
         case InputField::Txtet:
@@ -57,6 +57,16 @@ void declareOptions(CLI::App& app, Options& o) {
                    "with --rate: the tube's length (ft, or m with --units si)");
     app.add_flag("--validate", o.validate,
                  "print the models set against the handbook and each other, as Markdown");
+    app.add_flag("--properties", o.properties,
+                 "print the saturated properties of --refrigerant, at each --temperature or "
+                 "from -40 to 150 F (-40 to 65 C)");
+    app.add_option("--temperature", o.temperatures,
+                   "with --properties: a saturation temperature (F or C); may be repeated")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->expected(1);
+    app.add_flag("--fits", o.fits,
+                 "with --properties: the sizing's polynomial fits (R22, R134a, R407C, R404A) "
+                 "instead of the reference equations");
     app.add_option("--batch", o.batch,
                    "size every row of a CSV file (- for standard input) and print CSV");
     app.add_option("--jobs", o.jobs,

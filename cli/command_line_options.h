@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -27,6 +28,9 @@ struct Options {
     bool rate = false;
     std::string bore, tubeLength;
     bool validate = false;
+    bool properties = false;
+    std::vector<std::string> temperatures;  // with --properties, as typed
+    bool fits = false;
     std::string batch;
     std::string jobs;    // empty: one per hardware thread
     std::string report;  // the PDF to write the saved design's report to

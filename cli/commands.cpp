@@ -12,6 +12,7 @@
 #include <string>
 
 #include "batch.h"
+#include "engine/analysis/property_validation.h"
 #include "engine/analysis/validation_table.h"
 #include "exit_codes.h"
 #include "flow_profile_output.h"
@@ -81,6 +82,7 @@ int writeReport(const Options& o, const ProjectRecord& record, const OpenedDesig
 
 int printValidation() {
     std::fputs(formatValidationTable(validationRows()).c_str(), stdout);
+    std::fputs(formatPropertyValidation().c_str(), stdout);
     return EXIT_SUCCESS;
 }
 

@@ -11,6 +11,7 @@
 #include "commands.h"
 #include "exit_codes.h"
 #include "option_rules.h"
+#include "properties_run.h"
 #include "standard_streams.h"
 
 namespace {
@@ -24,6 +25,10 @@ int run(const Options& options) {
     switch (mode) {
         case Mode::Validate:
             return printValidation();
+        case Mode::Properties:
+            return printProperties({options.texts.refrigerant, options.temperatures, options.unit(),
+                                    options.json, options.fits},
+                                   stdout);
         case Mode::Rate:
             return rateTube(options);
         case Mode::ProjectFile:

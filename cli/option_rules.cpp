@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kDesignOptions = "<the design options>";
 constexpr std::string_view kAnyOtherOption = "<any other option>";
+constexpr std::string_view kBesidesProperties = "<any option but those of --properties>";
 
 // In the runs `applies` picks, none of `options` may be given; `reason` follows the name.
 struct Refusal {
@@ -26,10 +27,16 @@ struct Refusal {
 bool isMode(const Options& o, Mode mode) { return modeOf(o) == mode; }
 
 // Checked in this order; the first option given against a rule is named.
-const std::array<Refusal, 8> kRefusals{{
+const std::array<Refusal, 10> kRefusals{{
     {[](const Options& o) { return isMode(o, Mode::Validate); },
      {kAnyOtherOption},
      "cannot be combined with --validate"},
+    {[](const Options& o) { return isMode(o, Mode::Properties); },
+     {kBesidesProperties},
+     "cannot be combined with --properties"},
+    {[](const Options& o) { return !isMode(o, Mode::Properties); },
+     {"--temperature", "--fits"},
+     "needs --properties"},
     {[](const Options& o) { return !isMode(o, Mode::Batch); }, {"--jobs"}, "needs --batch"},
     {[](const Options& o) { return isMode(o, Mode::Rate); },
      {kProjectFileArgument, "--capacity", "--superheat", "--max-dp", "--bores", "--check",
@@ -58,6 +65,14 @@ std::vector<std::string> optionsOf(const Refusal& refusal, const Options& o) {
     for (std::string_view name : refusal.options) {
         if (name == kDesignOptions) {
             for (const InputFieldInfo& info : kInputFields) names.emplace_back(info.option);
+        } else if (name == kBesidesProperties) {
+            constexpr std::array<std::string_view, 6> allowed{
+                "--properties", "--refrigerant", "--temperature", "--units", "--json", "--fits"};
+            std::copy_if(o.given.begin(), o.given.end(), std::back_inserter(names),
+                         [&](const std::string& given) {
+                             return std::find(allowed.begin(), allowed.end(), given) ==
+                                    allowed.end();
+                         });
         } else if (name == kAnyOtherOption) {
             std::copy_if(o.given.begin(), o.given.end(), std::back_inserter(names),
                          [](const std::string& given) { return given != "--validate"; });
@@ -123,6 +138,7 @@ std::optional<int> wholeNumber(std::string_view text) {
 
 Mode modeOf(const Options& o) {
     if (o.validate) return Mode::Validate;
+    if (o.properties) return Mode::Properties;
     if (o.rate) return Mode::Rate;
     if (o.has(kProjectFileArgument)) return Mode::ProjectFile;
     if (o.has("--batch")) return Mode::Batch;

@@ -8,7 +8,7 @@
 namespace capillary::cli {
 
 // What a run of capillary-size does, decided by the options given, in this order of precedence.
-enum class Mode { Validate, Rate, ProjectFile, Batch, Single };
+enum class Mode { Validate, Properties, Rate, ProjectFile, Batch, Single };
 
 Mode modeOf(const Options& options);
 

@@ -62,7 +62,7 @@ SizingRun runSizing(InputTexts texts, UnitSystem unit, InputSource source, bool 
         return run;
     }
     const DesignCase& design = run.request.designCase;
-    const std::string& refrigerant = run.request.texts.refrigerant;
+    const Refrigerant refrigerant = findRefrigerant(run.request.texts.refrigerant);
     run.sizing = SizeCapillary(design, refrigerant, run.request.circuits);
     if (run.sizing) run.outputs = formatOutputs(*run.sizing, unit);
     if (withBores) run.bores = surveyBores(design, refrigerant, run.request.circuits);

@@ -8,7 +8,7 @@
 
 #include "engine/core/numeric_text.h"
 #include "engine/input/unit_switch.h"
-#include "engine/properties/Mdlproperties.h"
+#include "engine/properties/refrigerant.h"
 #include "project_value.h"
 #include "text_encoding.h"
 
@@ -54,10 +54,7 @@ std::string lineReason(int line, std::string_view what) {
     return "line " + std::to_string(line) + " " + std::string(what);
 }
 
-bool isListedRefrigerant(std::string_view text) {
-    return std::find(kRefrigerantNames.begin(), kRefrigerantNames.end(), text) !=
-           kRefrigerantNames.end();
-}
+bool isListedRefrigerant(std::string_view text) { return findRefrigerant(text).known(); }
 
 // The whole number of a value, or the reason it is none; empty counts as 0.
 std::optional<std::string> readWholeNumber(int line, const ProjectValue& value, int& number) {

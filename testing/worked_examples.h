@@ -60,7 +60,7 @@ inline const WorkedExample& metricExample() { return workedExamples()[4]; }
 // 110 °F condensing, 10 °F subcooling, at most 10 psi/ft, one circuit.
 inline constexpr DesignCase kFirstDesign{
     .CAPACITY = 1, .et = 40, .ct = 110, .sh = 0, .sc = 10, .dpd = 10};
-inline constexpr TubeConditions kFirstConditions{
+inline const TubeConditions kFirstConditions{
     .refrigerant = "R22", .condensingF = 110, .subcoolingF = 10, .evaporatingF = 40};
 
 }  // namespace capillary::test_support

@@ -46,15 +46,15 @@ TEST(CapillarySizeCheck, FollowsTheResultLines) {
     EXPECT_EQ(run.out,
               kFirstResults +
                   "\nSecond opinion on the 0.09 in tube at 182.19 lb/h per circuit:\n"
-                  "Homogeneous Model : 12.4 Ft, not choked (liquid 5.4 Ft; exit quality 0.200 at "
-                  "162.49 FPS)\n"
-                  "ASHRAE Chart : 13.9 Ft for this flow; the sized 22.1 Ft passes 145.48 lb/h\n");
+                  "Homogeneous Model : 12.3 Ft, not choked (liquid 5.4 Ft; exit quality 0.200 at "
+                  "162.08 FPS)\n"
+                  "ASHRAE Chart : 14.0 Ft for this flow; the sized 22.1 Ft passes 145.86 lb/h\n");
     const ProcessResult metric = capillarySize(kMetricExample + " --check");
     EXPECT_NE(metric.out.find(
                   "\nSecond opinion on the 0.09 in tube at 83.30 kg/h per circuit:\n"
-                  "Homogeneous Model : 3772 mm, not choked (liquid 1503 mm; exit quality 0.211 at "
-                  "51.47 m/s)\n"
-                  "ASHRAE Chart : 4256 mm for this flow; the sized 7137 mm passes 64.81 kg/h\n"),
+                  "Homogeneous Model : 3742 mm, not choked (liquid 1494 mm; exit quality 0.211 at "
+                  "51.54 m/s)\n"
+                  "ASHRAE Chart : 4281 mm for this flow; the sized 7137 mm passes 64.99 kg/h\n"),
               std::string::npos)
         << metric.out;
 }
@@ -115,7 +115,7 @@ TEST(CapillarySizeProfile, FollowsTheResultsAsCsv) {
     EXPECT_EQ(csv[1].rfind("100.00,", 0), 0u) << csv[1];
     EXPECT_EQ(csv[1].substr(csv[1].rfind(',')), ",0.0000");
     EXPECT_EQ(csv.back().rfind("40.00,", 0), 0u) << csv.back();
-    EXPECT_EQ(csv.back().substr(csv.back().rfind(',')), ",12.3593");
+    EXPECT_EQ(csv.back().substr(csv.back().rfind(',')), ",12.2671");
 
     const auto json = jsonOf(kFirstExample + " --check --profile");
     const auto& steps = json["profile"]["steps"];
@@ -135,14 +135,17 @@ TEST(CapillarySizeRate, GivesTheFlowAndCapacityByEachModel) {
         std::string arguments, out;
     } cases[] = {
         {kRating + " --tube-length 13.9",
-         "Homogeneous Model : 172.47 lb/h per circuit, 0.95 tons, not choked\n"
-         "ASHRAE Chart : 182.03 lb/h per circuit, 1.00 tons\n"},
+         "Homogeneous Model : 171.86 lb/h per circuit, 0.94 tons, not choked\n"
+         "ASHRAE Chart : 182.50 lb/h per circuit, 1.00 tons\n"},
         {kRating + " --units si --bore 2.286 --tube-length 4.237 --evaporating 5 --condensing 45 "
                    "--subcooling 5 --circuits 2",
-         "Homogeneous Model : 78.92 kg/h per circuit, 6.63 kW, not choked\n"
-         "ASHRAE Chart : 83.47 kg/h per circuit, 7.01 kW\n"},
+         "Homogeneous Model : 78.62 kg/h per circuit, 6.57 kW, not choked\n"
+         "ASHRAE Chart : 83.70 kg/h per circuit, 7.00 kW\n"},
+        {kRating + " --refrigerant R410A --tube-length 19",
+         "Homogeneous Model : 186.69 lb/h per circuit, 1.01 tons, not choked\n"
+         "ASHRAE Chart : holds for R22 only\n"},
         {kRating + " --refrigerant R404A --evaporating -20",
-         "Homogeneous Model : 141.44 lb/h per circuit, 0.42 tons, choked\n"
+         "Homogeneous Model : 144.39 lb/h per circuit, 0.44 tons, choked\n"
          "ASHRAE Chart : holds for R22 only\n"},
     };
     for (const auto& c : cases) {
@@ -154,10 +157,10 @@ TEST(CapillarySizeRate, GivesTheFlowAndCapacityByEachModel) {
 
 TEST(CapillarySizeRate, JsonInEnglishUnits) {
     const auto json = jsonOf(kRating + " --circuits 2 --tube-length 13.9");
-    EXPECT_NEAR(json["homogeneous"]["massFlowLbPerH"].get<double>(), 172.47, 0.005);
-    EXPECT_NEAR(json["homogeneous"]["capacityTons"].get<double>(), 2 * 0.9467, 0.0001);
+    EXPECT_NEAR(json["homogeneous"]["massFlowLbPerH"].get<double>(), 171.86, 0.005);
+    EXPECT_NEAR(json["homogeneous"]["capacityTons"].get<double>(), 2 * 0.9392, 0.0001);
     EXPECT_EQ(json["homogeneous"]["choked"], false);
-    EXPECT_NEAR(json["chart"]["massFlowLbPerH"].get<double>(), 182.03, 0.005);
+    EXPECT_NEAR(json["chart"]["massFlowLbPerH"].get<double>(), 182.50, 0.005);
     EXPECT_FALSE(json.contains("chartNote"));
     EXPECT_EQ(json["units"], "ip");
     EXPECT_EQ(json["inputs"]["tube_length"], "13.9");
@@ -226,7 +229,7 @@ TEST(CapillarySizeRate, SaysWhyTheHomogeneousModelCannotRate) {
         "the liquid's inlet temperature (condensing less subcooling).";
     const ProcessResult run = capillarySize(warm);
     EXPECT_EQ(run.code, 2);
-    EXPECT_EQ(run.out, "ASHRAE Chart : 188.53 lb/h per circuit, 1.19 tons\nerror: " + why + "\n");
+    EXPECT_EQ(run.out, "ASHRAE Chart : 188.87 lb/h per circuit, 1.20 tons\nerror: " + why + "\n");
     const ProcessResult json = capillarySize(warm + " --json");
     EXPECT_EQ(json.code, 2);
     const auto parsed = nlohmann::json::parse(json.out);

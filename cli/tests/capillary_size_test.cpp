@@ -194,14 +194,17 @@ TEST(CapillarySize, RejectsWhatTheWindowCouldNotHold) {
          "--circuits"},
         {kFirstExample + " --superheat warm", 1, "--superheat warm: not a number", "Txtsh",
          "--superheat"},
-        {kFirstExample + " --refrigerant R410A", 1,
-         "--refrigerant R410A: not a known refrigerant; choose R22, R134a, R407C or R404A", "Cmbrt",
-         "--refrigerant"},
+        {kFirstExample + " --refrigerant R12", 1,
+         "--refrigerant R12: not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, "
+         "R290, R32, R1234yf, R410A or R507A",
+         "Cmbrt", "--refrigerant"},
         {kFirstExample + " --refrigerant r22", 1,
-         "--refrigerant r22: not a known refrigerant; choose R22, R134a, R407C or R404A", "Cmbrt",
-         "--refrigerant"},
+         "--refrigerant r22: not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, "
+         "R290, R32, R1234yf, R410A or R507A",
+         "Cmbrt", "--refrigerant"},
         {kFirstExample + " --refrigerant 'R22 '", 1,
-         "--refrigerant \"R22 \": not a known refrigerant; choose R22, R134a, R407C or R404A",
+         "--refrigerant \"R22 \": not a known refrigerant; choose R22, R134a, R407C, R404A, "
+         "R600a, R290, R32, R1234yf, R410A or R507A",
          "Cmbrt", "--refrigerant"},
     };
     for (const FailureCase& c : cases) expectFailure(c);
@@ -233,8 +236,8 @@ TEST(CapillarySize, RejectsRatingOptions) {
     const ProcessResult text = capillarySize(kRating + " --refrigerant r22");
     EXPECT_EQ(text.code, 1);
     EXPECT_EQ(text.out,
-              "error: --refrigerant r22: not a known refrigerant; choose R22, R134a, R407C or "
-              "R404A\n");
+              "error: --refrigerant r22: not a known refrigerant; choose R22, R134a, R407C, R404A, "
+              "R600a, R290, R32, R1234yf, R410A or R507A\n");
 }
 
 // A byte that is not UTF-8, in any option, is refused as any other bad text: JSON still comes
@@ -247,9 +250,8 @@ TEST(CapillarySize, BytesThatAreNotUtf8ComeOutAsValidJson) {
     const std::string bad = "\"$(printf 'R\\377')\"";  // R and the byte 0xFF
     const Case cases[] = {
         {kFirstExample + " --refrigerant " + bad + "22",
-         "--refrigerant R\uFFFD22: not a known "
-         "refrigerant; choose R22, R134a, R407C "
-         "or R404A"},
+         "--refrigerant R\uFFFD22: not a known refrigerant; choose R22, R134a, R407C, R404A, "
+         "R600a, R290, R32, R1234yf, R410A or R507A"},
         {kFirstExample + " --capacity " + bad,
          "--capacity R\uFFFD: not a number (Valid Range Is 1 "
          "to 10 Ton)"},
@@ -340,6 +342,36 @@ TEST(CapillarySize, HelpAndVersion) {
     for (const char* option :
          {"--batch", "--check", "--profile", "--rate", "--bore", "--tube-length", "--validate"}) {
         EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+}
+
+// The six refrigerants on reference equations only, sized as the first worked design, from the
+// options and as rows of a batch, which size alike.
+TEST(CapillarySize, SizesTheNewRefrigerants) {
+    const struct {
+        const char *refrigerant, *lineSize, *length;
+    } cases[] = {
+        {"R600a", "0.08", "5.3"},   {"R290", "0.08", "12.8"},  {"R32", "0.08", "36.9"},
+        {"R1234yf", "0.1", "11.6"}, {"R410A", "0.09", "30.5"}, {"R507A", "0.1", "17.4"},
+    };
+    std::string rows;
+    for (const auto& c : cases) {
+        const ProcessResult run =
+            capillarySize(kFirstExample + " --refrigerant " + c.refrigerant + " --json");
+        EXPECT_EQ(run.code, 0) << c.refrigerant;
+        const auto json = nlohmann::json::parse(run.out);
+        EXPECT_EQ(json["lineSize"], c.lineSize) << c.refrigerant;
+        EXPECT_EQ(json["length"], c.length) << c.refrigerant;
+        rows += std::string(c.refrigerant) + ",1,40,110,10,10,1\\n";
+    }
+    const ProcessResult batch = runShell(
+        "printf 'refrigerant,capacity,evaporating,condensing,subcooling,max_dp,circuits\\n" + rows +
+        "' | " CAPILLARY_SIZE_PATH " --batch -");
+    EXPECT_EQ(batch.code, 0);
+    for (const auto& c : cases) {
+        const std::string sized =
+            std::string(c.refrigerant) + ",1,40,110,10,10,1," + c.lineSize + ",";
+        EXPECT_NE(batch.out.find("\n" + sized), std::string::npos) << batch.out;
     }
 }
 

@@ -9,7 +9,7 @@ namespace capillary {
 
 // The conditions of a checked design point (its condensing, subcooling and evaporating
 // temperatures), where the sized design meets the second-opinion models.
-inline TubeConditions tubeConditions(std::string_view refrigerant, const DesignCase& design) {
+inline TubeConditions tubeConditions(Refrigerant refrigerant, const DesignCase& design) {
     return {refrigerant, design.ct, design.sc, design.et};
 }
 

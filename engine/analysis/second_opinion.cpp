@@ -5,7 +5,7 @@
 
 namespace capillary {
 
-SecondOpinion secondOpinionOn(const DesignCase& design, std::string_view refrigerant,
+SecondOpinion secondOpinionOn(const DesignCase& design, Refrigerant refrigerant,
                               const BoreEvaluation& bore, double massFlowLbPerH) {
     const TubeConditions conditions = tubeConditions(refrigerant, design);
     SecondOpinion opinion;

@@ -31,7 +31,7 @@ struct SecondOpinion {
 
 // What the homogeneous model and, for R22, the chart say of `bore` as the sizing model found it
 // for the design.
-SecondOpinion secondOpinionOn(const DesignCase& design, std::string_view refrigerant,
+SecondOpinion secondOpinionOn(const DesignCase& design, Refrigerant refrigerant,
                               const BoreEvaluation& bore, double massFlowLbPerH);
 
 }  // namespace capillary

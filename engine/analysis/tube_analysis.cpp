@@ -32,8 +32,8 @@ std::string designSummary(const CalculatedDesign& c) {
     const double gradient =
         metric ? toMetric(Quantity::PressureGradient, c.design.dpd) : c.design.dpd;
     const std::string circuits = formatPlainDecimal(c.circuits);
-    return c.refrigerant + ", " + capacityText(c.design.CAPACITY, unit) + ", evaporating " +
-           temperatureText(c.design.et, unit) + ", condensing " +
+    return std::string(c.refrigerant.name()) + ", " + capacityText(c.design.CAPACITY, unit) +
+           ", evaporating " + temperatureText(c.design.et, unit) + ", condensing " +
            temperatureText(c.design.ct, unit) + ", subcooling " + formatFixed(subcooling, 1) +
            (metric ? " K" : " F") + ", at most " + formatPlainDecimal(roundHalfAway(gradient, 2)) +
            " " + std::string(unitCaption(unitLabels(unit).Label2)) + ", " + circuits +

@@ -16,7 +16,7 @@ namespace capillary {
 // A design that passed the Calculate command's checks, as the sizing engine read it, and the
 // unit system it was calculated in.
 struct CalculatedDesign {
-    std::string refrigerant;
+    Refrigerant refrigerant;
     DesignCase design;  // English units
     double circuits = 1.0;
     UnitSystem unit = UnitSystem::English;

@@ -13,7 +13,7 @@
 #include "engine/flow/ashrae_chart.h"
 #include "engine/flow/homogeneous_flow.h"
 #include "engine/flow/tube_rating.h"
-#include "engine/properties/Mdlproperties.h"
+#include "engine/properties/saturated_properties.h"
 #include "engine/sizing/MdlLiquid.h"
 #include "engine/sizing/Mdlfitting.h"
 
@@ -40,15 +40,9 @@ constexpr double kExponentFlowLbPerH = 80.0;
 
 std::string percentText(double percent) { return formatFixed(percent, 1) + " %"; }
 
-// The saturation temperature at a pressure, by bisection: the correlations rise monotonically
-// over the condensing range.
-double saturationTemperature(std::string_view refrigerant, double psia) {
-    double low = 0.0, high = 200.0;
-    for (int pass = 0; pass < 60; ++pass) {
-        const double mid = (low + high) / 2;
-        (saturationPressure(refrigerant, mid) > psia ? high : low) = mid;
-    }
-    return (low + high) / 2;
+// The saturation temperature at a pressure on the reference equation of state.
+double saturationTemperature(Refrigerant refrigerant, double psia) {
+    return referenceDewTemperatureF(refrigerant, psia).value_or(kNaN);
 }
 
 // The handbook's rating example: R134a, 1.1 mm by 3.0 m, 1.4 MPa inlet, 15 K subcooling,

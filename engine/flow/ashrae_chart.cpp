@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/units.h"
-#include "engine/properties/Mdlproperties.h"
+#include "engine/properties/saturated_properties.h"
 
 namespace capillary {
 namespace {
@@ -39,8 +39,12 @@ ChartReach chartReach(const TubeConditions& conditions, double diameterFt, doubl
 
 std::optional<double> chartReferenceFlow(const TubeConditions& conditions) {
     const double sc = conditions.subcoolingF;
-    if (conditions.refrigerant != "R22" || !std::isfinite(sc) || sc < 0) return {};
-    const double p = saturationPressure(conditions.refrigerant, conditions.condensingF);
+    static const Refrigerant r22 = findRefrigerant("R22");
+    if (conditions.refrigerant != r22 || !std::isfinite(sc) || sc < 0) return {};
+    // The inlet pressure from R22's reference equation of state.
+    const auto saturated = referenceSaturation(conditions.refrigerant, conditions.condensingF);
+    if (!saturated) return {};
+    const double p = saturated->pressurePsia;
     if (!finitePositive(p)) return {};
     const double a = 0.4035 + 0.4175 * std::exp(-0.04 * sc);
     const double b = 356.0 + 0.641 * std::pow(std::fabs(sc - 31) / 10, 3.56);

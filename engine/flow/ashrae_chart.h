@@ -31,7 +31,7 @@ enum class ChartReach { Within, OtherRefrigerant, Bore, Length, Subcooling };
 ChartReach chartReach(const TubeConditions& conditions, double diameterFt, double lengthFt);
 
 // The flow of the reference tube, 0.064 in bore and 80 in long, lb/h; the inlet pressure is the
-// saturation pressure at the condensing temperature.
+// saturation pressure at the condensing temperature, from R22's reference equation of state.
 std::optional<double> chartReferenceFlow(const TubeConditions& conditions);
 
 // The flow of a tube over that of the reference tube; bore and length in inches.

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string_view>
 
-#include "engine/properties/Mdlproperties.h"
 #include "engine/properties/darcy_friction.h"
+#include "engine/properties/saturated_properties.h"
+#include "engine/properties/tube_wall.h"
 
 namespace capillary {
 namespace {
@@ -19,20 +19,23 @@ constexpr double kPressureForce = kSquareInchesPerSquareFoot * kGc;  // psi to l
 constexpr long kMaxSteps = 100000;    // a temperature span no real tube needs
 constexpr double kSlopeSpanF = 1e-4;  // half the span the local drive is taken over
 constexpr double kChokeToleranceF = 1e-6;
+constexpr double kPressureTolerance = 1e-9;  // relative, of a round trip through the table
 
-// What every point of one march shares.
+// What every point of one march shares. The march runs in the dew-point temperature of the
+// pressure (a pure refrigerant's saturation temperature).
 struct Duct {
-    std::string_view refrigerant;
+    Refrigerant refrigerant;
     double diameterFt;
-    double inletF;
+    double inletF;         // the dew-point temperature of the flashing pressure
     double massFluxPerS;   // lb/(s·ft²)
     double kineticFactor;  // V²/(2·gc·J) in Btu/lb is this times v², v in ft³/lb
     double inletEnergy;    // enthalpy plus kinetic energy at the inlet, Btu/lb
 };
 
-// Saturated mixture at one temperature, with the quality the inlet energy leaves.
+// Saturated mixture at one pressure, with the quality the inlet energy leaves.
 struct FlashState {
-    double temperatureF;
+    double saturationF;   // the dew-point temperature of the pressure, where the march stands
+    double temperatureF;  // the mixture's: a blend's lies between its bubble and dew points
     double pressurePsia;
     double quality;
     double specificVolume;  // ft³/lb
@@ -45,20 +48,35 @@ struct MarchPoint {
     double lengthFt;
 };
 
-bool knownRefrigerant(std::string_view name) {
-    return std::find(kRefrigerantNames.begin(), kRefrigerantNames.end(), name) !=
-           kRefrigerantNames.end();
+// Both phases at the pressure whose dew-point temperature is `t`: the vapour at its dew point,
+// the liquid at its bubble point (the same point for a pure refrigerant).
+struct PhasePair {
+    double pressurePsia;
+    double bubbleF;
+    SaturatedProperties liquid;
+    SaturatedProperties vapor;
+};
+
+std::optional<PhasePair> phasesAt(Refrigerant r, double t) {
+    const auto vapor = referenceSaturation(r, t);
+    if (!vapor) return {};
+    if (!r.isBlend()) return PhasePair{vapor->pressurePsia, t, *vapor, *vapor};
+    const auto bubbleF = referenceBubbleTemperatureF(r, vapor->pressurePsia);
+    const auto liquid = bubbleF ? referenceSaturation(r, *bubbleF) : std::nullopt;
+    if (!liquid) return {};
+    return PhasePair{vapor->pressurePsia, *bubbleF, *liquid, *vapor};
 }
 
 std::optional<FlashState> flashAt(const Duct& duct, double t) {
-    const std::string_view r = duct.refrigerant;
-    const double p = saturationPressure(r, t);
-    const double hf = liquidEnthalpy(r, t);
-    const double hfg = vaporEnthalpy(r, t) - hf;
-    const double rhoF = liquidDensity(r, t);
-    const double rhoG = vaporDensity(r, t);
-    const double muF = liquidViscosity(r, t);
-    const double muG = vaporViscosity(r, t);
+    const auto phases = phasesAt(duct.refrigerant, t);
+    if (!phases) return {};
+    const double p = phases->pressurePsia;
+    const double hf = phases->liquid.liquidEnthalpy;
+    const double hfg = phases->vapor.vaporEnthalpy - hf;
+    const double rhoF = phases->liquid.liquidDensity;
+    const double rhoG = phases->vapor.vaporDensity;
+    const double muF = phases->liquid.liquidViscosity;
+    const double muG = phases->vapor.vaporViscosity;
     if (!(p > 0 && hfg > 0 && rhoG > 0 && rhoF > rhoG && muF > 0 && muG > 0)) return {};
     const double vf = 1.0 / rhoF;
     const double vfg = 1.0 / rhoG - vf;
@@ -77,7 +95,10 @@ std::optional<FlashState> flashAt(const Duct& duct, double t) {
     const double reynolds = duct.massFluxPerS * kSecondsPerHour * duct.diameterFt / mu;
     const double f = darcyFriction(kCopperRoughnessFt / duct.diameterFt, reynolds);
     if (!std::isfinite(f) || !std::isfinite(reynolds)) return {};
-    return FlashState{t, p, x, vf + x * vfg, reynolds, f};
+    // A blend's mixture temperature taken linear in the quality across its glide.
+    const double temperature =
+        duct.refrigerant.isBlend() ? phases->bubbleF + x * (t - phases->bubbleF) : t;
+    return FlashState{t, temperature, p, x, vf + x * vfg, reynolds, f};
 }
 
 // The momentum balance's pressure force less the acceleration, lbm/(ft·s²), between two states.
@@ -96,7 +117,7 @@ double stepLength(const Duct& duct, const FlashState& from, const FlashState& to
     return drive(duct, from, to) * 2 * duct.diameterFt / (f * g2 * v);
 }
 
-// The drive over a small span about `t`, none outside the correlations. It falls as the
+// The drive over a small span about `t`, none outside the properties. It falls as the
 // temperature falls and its zero is the choke point, where the steps shrink to no length.
 std::optional<double> driveAround(const Duct& duct, double t) {
     const auto upper = flashAt(duct, std::min(t + kSlopeSpanF, duct.inletF));
@@ -143,14 +164,14 @@ MarchEnd marchSteps(const Duct& duct, double stepF, double evaporatingF, long st
 // bisects for the drive's zero and ends the march there.
 bool endAtChoke(const Duct& duct, double lowF, std::vector<MarchPoint>& points) {
     for (;;) {
-        const auto d = driveAround(duct, points.back().state.temperatureF);
+        const auto d = driveAround(duct, points.back().state.saturationF);
         if (!d) return false;
         if (*d > 0) break;
         if (points.size() == 1) return true;  // choked as soon as it flashes
-        lowF = points.back().state.temperatureF;
+        lowF = points.back().state.saturationF;
         points.pop_back();
     }
-    double high = points.back().state.temperatureF;
+    double high = points.back().state.saturationF;
     double low = lowF;
     while (high - low > kChokeToleranceF) {
         const double mid = (high + low) / 2;
@@ -168,11 +189,32 @@ bool endAtChoke(const Duct& duct, double lowF, std::vector<MarchPoint>& points) 
 
 bool validInputs(const TubeConditions& c, double diameterFt, double massFlowLbPerH, double stepF) {
     const auto finitePositive = [](double v) { return std::isfinite(v) && v > 0; };
-    return knownRefrigerant(c.refrigerant) && finitePositive(diameterFt) &&
-           finitePositive(massFlowLbPerH) && finitePositive(stepF) &&
-           std::isfinite(c.condensingF) && std::isfinite(c.subcoolingF) &&
-           std::isfinite(c.evaporatingF) && c.subcoolingF >= 0 && c.evaporatingF < c.inletF() &&
-           (c.inletF() - c.evaporatingF) / stepF <= kMaxSteps;
+    return c.refrigerant.known() && finitePositive(diameterFt) && finitePositive(massFlowLbPerH) &&
+           finitePositive(stepF) && std::isfinite(c.condensingF) && std::isfinite(c.subcoolingF) &&
+           std::isfinite(c.evaporatingF) && c.subcoolingF >= 0;
+}
+
+// Where the liquid enters and where it starts to flash: the condensing pressure is the dew
+// pressure of the condensing temperature; the subcooling counts from its bubble point; the
+// liquid flashes at the bubble pressure of its own temperature, whose dew-point temperature
+// the march starts from.
+struct Inlet {
+    double condensingPsia;
+    double flashF;  // the dew-point temperature of the flashing pressure
+};
+
+std::optional<Inlet> inletOf(const TubeConditions& c) {
+    const Refrigerant r = c.refrigerant;
+    const auto condensing = referenceSaturation(r, c.condensingF);
+    if (!condensing) return {};
+    if (!r.isBlend()) return Inlet{condensing->pressurePsia, c.inletF()};
+    const auto bubbleF = referenceBubbleTemperatureF(r, condensing->pressurePsia);
+    if (!bubbleF) return {};
+    const auto liquid = referenceSaturation(r, *bubbleF - c.subcoolingF);
+    const auto flashF =
+        liquid ? referenceDewTemperatureF(r, liquid->bubblePressurePsia) : std::nullopt;
+    if (!flashF) return {};
+    return Inlet{condensing->pressurePsia, *flashF};
 }
 
 HomogeneousFlow toResult(const Duct& duct, double condensingPsia,
@@ -200,16 +242,29 @@ HomogeneousFlow toResult(const Duct& duct, double condensingPsia,
 std::optional<HomogeneousFlow> marchHomogeneous(const TubeConditions& conditions, double diameterFt,
                                                 double massFlowLbPerH, double stepF) {
     if (!validInputs(conditions, diameterFt, massFlowLbPerH, stepF)) return {};
-    const std::string_view r = conditions.refrigerant;
-    const double inletF = conditions.inletF();
+    const auto inlet = inletOf(conditions);
+    if (!inlet || !(conditions.evaporatingF < inlet->flashF) ||
+        (inlet->flashF - conditions.evaporatingF) / stepF > kMaxSteps) {
+        return {};
+    }
+    const Refrigerant r = conditions.refrigerant;
+    const double inletF = inlet->flashF;
     const double area = std::numbers::pi * diameterFt * diameterFt / 4;
     Duct duct{r, diameterFt, inletF, massFlowLbPerH / kSecondsPerHour / area, 0.0, 0.0};
     duct.kineticFactor = duct.massFluxPerS * duct.massFluxPerS / (2 * kGc * kJoule);
-    const double inletVolume = 1.0 / liquidDensity(r, inletF);
-    duct.inletEnergy = liquidEnthalpy(r, inletF) + duct.kineticFactor * inletVolume * inletVolume;
+    // The liquid enters with the properties of its bubble point, those of the flashing point.
+    const auto entering = phasesAt(r, inletF);
+    if (!entering) return {};
+    const double inletVolume = 1.0 / entering->liquid.liquidDensity;
+    duct.inletEnergy =
+        entering->liquid.liquidEnthalpy + duct.kineticFactor * inletVolume * inletVolume;
 
     const auto flash = flashAt(duct, inletF);
-    const double condensingPsia = saturationPressure(r, conditions.condensingF);
+    // A saturated blend reaches its bubble pressure again only to the table's round trip.
+    const double condensingPsia = std::max(
+        inlet->condensingPsia,
+        flash ? std::min(flash->pressurePsia, inlet->condensingPsia * (1 + kPressureTolerance))
+              : 0.0);
     if (!flash || !std::isfinite(duct.inletEnergy) || !(condensingPsia >= flash->pressurePsia)) {
         return {};
     }

@@ -8,7 +8,7 @@
 namespace capillary {
 
 // The temperature step of the two-phase march, °F. Halving it moves the length by well under
-// 0.5 % over the working range of the four refrigerants.
+// 0.5 % over the working range of the refrigerants.
 inline constexpr double kHomogeneousStepF = 1.0;
 
 // One point along the tube, from the inlet.
@@ -43,10 +43,14 @@ struct HomogeneousFlow {
 
 // The adiabatic homogeneous flashing-flow model of a straight capillary: subcooled liquid down
 // to its saturation pressure, then equilibrium two-phase flow in temperature steps, each step's
-// length from the momentum balance with wall friction and acceleration. None for inputs
-// outside the model: a bore or flow that is not finite and positive, an evaporating temperature
-// not below the inlet, an unknown refrigerant, or property correlations extrapolated beyond
-// physical values.
+// length from the momentum balance with wall friction and acceleration. Properties come from the
+// reference equations of state. For a blend the condensing and evaporating temperatures are dew
+// points, the subcooling counts from the bubble point of the condensing pressure, the march
+// steps in the dew-point temperature of the pressure with the liquid at its bubble point and the
+// vapour at its dew point, and a point's temperature is taken linear in the quality between the
+// two. None for inputs outside the model: a bore or flow that is not finite and positive, an
+// evaporating temperature not below the inlet, an unknown refrigerant, or temperatures outside
+// the reference equations' saturation table.
 std::optional<HomogeneousFlow> marchHomogeneous(const TubeConditions& conditions, double diameterFt,
                                                 double massFlowLbPerH,
                                                 double stepF = kHomogeneousStepF);

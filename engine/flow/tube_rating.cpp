@@ -2,12 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/core/units.h"
 #include "engine/flow/ashrae_chart.h"
 #include "engine/flow/homogeneous_flow.h"
-#include "engine/properties/Mdlproperties.h"
+#include "engine/properties/saturated_properties.h"
 
 namespace capillary {
 namespace {
@@ -83,9 +84,23 @@ std::optional<double> solve(const LengthMismatch& mismatch, double low, double h
 
 }  // namespace
 
+double referenceRefrigeratingEffect(const TubeConditions& conditions) {
+    const Refrigerant r = conditions.refrigerant;
+    const auto condensing = referenceSaturation(r, conditions.condensingF);
+    const auto evaporating = referenceSaturation(r, conditions.evaporatingF);
+    if (!condensing || !evaporating) return std::numeric_limits<double>::quiet_NaN();
+    double liquidEnthalpy = condensing->liquidEnthalpy;
+    if (r.isBlend()) {
+        const auto bubbleF = referenceBubbleTemperatureF(r, condensing->pressurePsia);
+        const auto liquid = bubbleF ? referenceSaturation(r, *bubbleF) : std::nullopt;
+        if (!liquid) return std::numeric_limits<double>::quiet_NaN();
+        liquidEnthalpy = liquid->liquidEnthalpy;
+    }
+    return evaporating->vaporEnthalpy - liquidEnthalpy;
+}
+
 double capacityTons(const TubeConditions& conditions, double massFlowLbPerH, double circuits) {
-    const double effect = refrigeratingEffect(conditions.refrigerant, conditions.condensingF,
-                                              conditions.evaporatingF);
+    const double effect = referenceRefrigeratingEffect(conditions);
     return massFlowLbPerH * circuits * effect / kBtuPerHourPerTon;
 }
 

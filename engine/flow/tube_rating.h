@@ -9,7 +9,7 @@ namespace capillary {
 // The flow a tube of given bore and length passes, and what it carries.
 struct FlowRating {
     double massFlowLbPerH = 0.0;  // per circuit
-    double capacityTons = 0.0;    // all circuits, with the sizing engine's refrigerating effect
+    double capacityTons = 0.0;    // all circuits, with the reference refrigerating effect
 };
 
 struct HomogeneousRating {
@@ -29,8 +29,13 @@ std::optional<HomogeneousRating> rateHomogeneous(const TubeConditions& condition
 std::optional<FlowRating> rateChart(const TubeConditions& conditions, double diameterFt,
                                     double lengthFt, double circuits);
 
-// Tons carried by `circuits` tubes each passing the flow, with the refrigerating effect of
-// liquid at the condensing temperature evaporated to saturated vapour.
+// Saturated liquid at the condensing pressure (a blend's bubble point) evaporated to saturated
+// vapour at the evaporating temperature (a blend's dew point), Btu/lb, on the reference
+// equations; not a number outside them.
+double referenceRefrigeratingEffect(const TubeConditions& conditions);
+
+// Tons carried by `circuits` tubes each passing the flow, with the reference refrigerating
+// effect.
 double capacityTons(const TubeConditions& conditions, double massFlowLbPerH, double circuits);
 
 }  // namespace capillary

@@ -8,7 +8,7 @@
 #include "engine/input/field_limits.h"
 #include "engine/input/input_fields.h"
 #include "engine/input/typing_rejection.h"
-#include "engine/properties/Mdlproperties.h"
+#include "engine/properties/refrigerant.h"
 
 namespace capillary {
 namespace {
@@ -96,14 +96,6 @@ Checked checkNumber(RatingOption option, std::string_view text, UnitSystem unit)
     return {*value, valueReason(w, *value)};
 }
 
-// The refrigerant's name in static storage, so the conditions may hold it.
-std::string_view knownRefrigerant(std::string_view text) {
-    for (std::string_view name : kRefrigerantNames) {
-        if (name == text) return name;
-    }
-    return {};
-}
-
 // Metric to English, with the bore in inches as it is typed in the English system.
 double toEnglishValue(RatingOption option, double value) {
     switch (option) {
@@ -182,7 +174,7 @@ RatingRequest checkRatingRequest(const RatingTexts& texts, UnitSystem unit) {
         return values[static_cast<std::size_t>(option)];
     };
     request.conditions =
-        TubeConditions{knownRefrigerant(texts.refrigerant), value(RatingOption::Condensing),
+        TubeConditions{findRefrigerant(texts.refrigerant), value(RatingOption::Condensing),
                        value(RatingOption::Subcooling), value(RatingOption::Evaporating)};
     request.diameterFt = value(RatingOption::Bore) / kInchesPerFoot;
     request.lengthFt = value(RatingOption::TubeLength);

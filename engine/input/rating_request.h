@@ -64,7 +64,7 @@ struct RatingRejection {
 // A checked rating, in English units.
 struct RatingRequest {
     std::optional<RatingRejection> rejection;
-    // Meaningful only without a rejection; the refrigerant names static storage.
+    // Meaningful only without a rejection.
     TubeConditions conditions;
     double diameterFt = 0.0;
     double lengthFt = 0.0;

@@ -7,7 +7,7 @@
 #include "engine/input/field_entry_checks.h"
 #include "engine/input/field_limits.h"
 #include "engine/input/unit_labels.h"
-#include "engine/properties/Mdlproperties.h"
+#include "engine/properties/refrigerant.h"
 
 namespace capillary {
 namespace {
@@ -19,9 +19,7 @@ bool beginsWithMinus(std::string_view text) {
 
 std::optional<std::string> refrigerantReason(std::string_view text) {
     if (text.empty()) return std::nullopt;  // "Data is not complete. " says it
-    for (std::string_view name : kRefrigerantNames) {
-        if (text == name) return std::nullopt;
-    }
+    if (findRefrigerant(text).known()) return std::nullopt;
     std::string known;
     for (std::size_t i = 0; i < kRefrigerantNames.size(); ++i) {
         if (i > 0) known += i + 1 == kRefrigerantNames.size() ? " or " : ", ";

@@ -1,5 +1,6 @@
 #include "engine/properties/Mdlproperties.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -18,15 +19,26 @@ struct Polynomial {
         for (int n = degree; n >= 2; --n) sum += c[n] * std::pow(t, static_cast<double>(n));
         return sum + c[1] * t + c[0];
     }
+
+    // The same sum with the powers of t given, powers[n] = pow(t, n).
+    double operator()(double t, const std::array<double, 7>& powers) const {
+        double sum = 0.0;
+        for (int n = degree; n >= 2; --n) sum += c[n] * powers[n];
+        return sum + c[1] * t + c[0];
+    }
 };
 
-struct Refrigerant {
+}  // namespace
+
+struct PropertyFits {
     std::string_view name;
     Polynomial saturationPressure, liquidEnthalpy, vaporEnthalpy, liquidDensity, vaporDensity,
         liquidViscosity, vaporViscosity;
 };
 
-constexpr std::array<Refrigerant, 4> kRefrigerants{{
+namespace {
+
+constexpr std::array<PropertyFits, 4> kRefrigerants{{
     {"R22",
      {3, {38.89464267, 0.80861205, 0.00631261, 2.699e-5}},
      {3, {74.9925672331, 0.3457989228, -0.0006583775, 2.8615e-6}},
@@ -73,47 +85,70 @@ constexpr std::array<Refrigerant, 4> kRefrigerants{{
      {3, {0.055012175232, -1.3519486e-5, 2.65581e-7, 5.6531e-9}}},
 }};
 
-const Refrigerant* find(std::string_view name) {
-    for (const Refrigerant& refrigerant : kRefrigerants) {
+const PropertyFits* find(std::string_view name) {
+    for (const PropertyFits& refrigerant : kRefrigerants) {
         if (refrigerant.name == name) return &refrigerant;
     }
     return nullptr;
 }
 
 // Evaluates one correlation of the named refrigerant; 0 for an unknown name.
-double evaluate(std::string_view name, Polynomial Refrigerant::*correlation, double t) {
-    const Refrigerant* refrigerant = find(name);
+double evaluate(std::string_view name, Polynomial PropertyFits::*correlation, double t) {
+    const PropertyFits* refrigerant = find(name);
     return refrigerant ? (refrigerant->*correlation)(t) : 0.0;
 }
 
 }  // namespace
 
+const PropertyFits* findPropertyFits(std::string_view name) { return find(name); }
+
+double saturationPressure(const PropertyFits& f, double t) { return f.saturationPressure(t); }
+double liquidEnthalpy(const PropertyFits& f, double t) { return f.liquidEnthalpy(t); }
+double vaporEnthalpy(const PropertyFits& f, double t) { return f.vaporEnthalpy(t); }
+double liquidDensity(const PropertyFits& f, double t) { return f.liquidDensity(t); }
+double vaporDensity(const PropertyFits& f, double t) { return f.vaporDensity(t); }
+double liquidViscosity(const PropertyFits& f, double t) { return f.liquidViscosity(t); }
+double vaporViscosity(const PropertyFits& f, double t) { return f.vaporViscosity(t); }
+
+FittedProperties fittedProperties(const PropertyFits& f, double t) {
+    const int degree =
+        std::max({f.saturationPressure.degree, f.liquidEnthalpy.degree, f.vaporEnthalpy.degree,
+                  f.liquidDensity.degree, f.vaporDensity.degree, f.liquidViscosity.degree,
+                  f.vaporViscosity.degree});
+    std::array<double, 7> powers{};
+    for (int n = 2; n <= degree; ++n) powers[n] = std::pow(t, static_cast<double>(n));
+    return {f.saturationPressure(t, powers), f.liquidEnthalpy(t, powers),
+            f.vaporEnthalpy(t, powers),      f.liquidDensity(t, powers),
+            f.vaporDensity(t, powers),       f.liquidViscosity(t, powers),
+            f.vaporViscosity(t, powers)};
+}
+
 double saturationPressure(std::string_view r, double t) {
-    return evaluate(r, &Refrigerant::saturationPressure, t);
+    return evaluate(r, &PropertyFits::saturationPressure, t);
 }
 double liquidEnthalpy(std::string_view r, double t) {
-    return evaluate(r, &Refrigerant::liquidEnthalpy, t);
+    return evaluate(r, &PropertyFits::liquidEnthalpy, t);
 }
 double vaporEnthalpy(std::string_view r, double t) {
-    return evaluate(r, &Refrigerant::vaporEnthalpy, t);
+    return evaluate(r, &PropertyFits::vaporEnthalpy, t);
 }
 double liquidDensity(std::string_view r, double t) {
-    return evaluate(r, &Refrigerant::liquidDensity, t);
+    return evaluate(r, &PropertyFits::liquidDensity, t);
 }
 double vaporDensity(std::string_view r, double t) {
-    return evaluate(r, &Refrigerant::vaporDensity, t);
+    return evaluate(r, &PropertyFits::vaporDensity, t);
 }
 double liquidViscosity(std::string_view r, double t) {
-    return evaluate(r, &Refrigerant::liquidViscosity, t);
+    return evaluate(r, &PropertyFits::liquidViscosity, t);
 }
 double vaporViscosity(std::string_view r, double t) {
-    return evaluate(r, &Refrigerant::vaporViscosity, t);
+    return evaluate(r, &PropertyFits::vaporViscosity, t);
 }
 
 double latentHeat(std::string_view r, double t) { return refrigeratingEffect(r, t, t); }
 
 double refrigeratingEffect(std::string_view r, double liquidT, double vaporT) {
-    const Refrigerant* refrigerant = find(r);
+    const PropertyFits* refrigerant = find(r);
     if (!refrigerant) return 0.0;
     return refrigerant->vaporEnthalpy(vaporT) - refrigerant->liquidEnthalpy(liquidT);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/units.h"
 #include "engine/properties/Mdlfrictionfactor.h"
-#include "engine/properties/Mdlproperties.h"
+#include "engine/properties/saturated_properties.h"
 #include "engine/properties/tube_wall.h"
 
 namespace capillary {
@@ -38,7 +38,7 @@ bool March::isPhysical() const {
     return true;
 }
 
-March prepareMarch(const DesignCase& design, std::string_view refrigerant, double circuits) {
+March prepareMarch(const DesignCase& design, Refrigerant refrigerant, double circuits) {
     March m;
     auto& t = m.temperatureF;
     m.condensingF = design.ct;
@@ -48,23 +48,25 @@ March prepareMarch(const DesignCase& design, std::string_view refrigerant, doubl
     for (int k = 1; k < kMarchSteps; ++k) t[k] = t[k - 1] - step;
     t[kMarchSteps] = design.et;  // taken directly, so rounding cannot miss the evaporator
 
-    std::array<double, kMarchSteps + 1> pressure{}, enthalpy{};
-    for (int k = 0; k <= kMarchSteps; ++k) {
-        pressure[k] = saturationPressure(refrigerant, t[k]);
-        enthalpy[k] = liquidEnthalpy(refrigerant, t[k]);
-    }
+    // The four original refrigerants take their polynomial fits, the others the reference
+    // equations; the handle decides once, no name is compared here.
+    std::array<SaturatedProperties, kMarchSteps + 1> s{};
+    s[0].pressurePsia = sizingSaturationPressure(refrigerant, t[0]);
+    s[0].liquidEnthalpy = sizingLiquidEnthalpy(refrigerant, t[0]);
+    for (int k = 1; k <= kMarchSteps; ++k) s[k] = sizingSaturation(refrigerant, t[k]);
     for (int k = 1; k <= kMarchSteps; ++k) {
-        m.pressureDropPsi[k] = pressure[k - 1] - pressure[k];
+        m.pressureDropPsi[k] = s[k - 1].pressurePsia - s[k].pressurePsia;
         // Each step flashes from its own liquid enthalpy; fractions are not accumulated.
-        const double x = (enthalpy[k - 1] - enthalpy[k]) / latentHeat(refrigerant, t[k]);
+        const double x = (s[k - 1].liquidEnthalpy - s[k].liquidEnthalpy) / s[k].latentHeat();
         m.quality[k] = x;
-        m.density[k] =
-            (1 - x) * liquidDensity(refrigerant, t[k]) + x * vaporDensity(refrigerant, t[k]);
-        m.viscosity[k] =
-            (1 - x) * liquidViscosity(refrigerant, t[k]) + x * vaporViscosity(refrigerant, t[k]);
+        m.density[k] = (1 - x) * s[k].liquidDensity + x * s[k].vaporDensity;
+        m.viscosity[k] = (1 - x) * s[k].liquidViscosity + x * s[k].vaporViscosity;
         m.totalPressureDropPsi += m.pressureDropPsi[k];
     }
-    m.refrigeratingEffect = refrigeratingEffect(refrigerant, design.ct, design.et);
+    // Liquid at the condensing temperature evaporated to vapour at the evaporating one, which
+    // is the march's last temperature.
+    m.refrigeratingEffect =
+        s[kMarchSteps].vaporEnthalpy - sizingLiquidEnthalpy(refrigerant, design.ct);
     m.massFlowLbPerH = kBtuPerHourPerTon * design.CAPACITY / (circuits * m.refrigeratingEffect);
     return m;
 }
@@ -110,7 +112,7 @@ BoreEvaluation evaluateBore(const March& m, int index, double maxGradientPsiPerF
     return result;
 }
 
-std::optional<Sizing> SizeCapillary(const DesignCase& design, std::string_view refrigerant,
+std::optional<Sizing> SizeCapillary(const DesignCase& design, Refrigerant refrigerant,
                                     double circuits) {
     const March march = prepareMarch(design, refrigerant, circuits);
     for (int index = 1; index <= kBoreCount; ++index) {
@@ -121,7 +123,7 @@ std::optional<Sizing> SizeCapillary(const DesignCase& design, std::string_view r
 }
 
 std::array<BoreEvaluation, kBoreCount> surveyBores(const DesignCase& design,
-                                                   std::string_view refrigerant, double circuits) {
+                                                   Refrigerant refrigerant, double circuits) {
     return surveyBores(prepareMarch(design, refrigerant, circuits), design.dpd);
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/properties/refrigerant.h"
+
 #include "engine/sizing/Mdlfitting.h"
 #include "engine/sizing/design_case.h"
 
@@ -28,7 +30,8 @@ struct March {
     // Whether every step can happen in a real tube: the liquid enters warmer than the evaporator
     // and no warmer than the condenser, the pressure falls, the flashed fraction lies between 0
     // and 1, the mixture has a positive density and viscosity, and refrigerant flows.
-    // Polynomials taken far outside their range (or an unknown refrigerant) break this.
+    // Polynomials taken far outside their range, a temperature outside the reference
+    // equations' table, or an unknown refrigerant break this.
     bool isPhysical() const;
 };
 
@@ -52,17 +55,17 @@ struct Sizing {
     double totalPressureDropPsi = 0.0;
 };
 
-March prepareMarch(const DesignCase& design, std::string_view refrigerant, double circuits);
+March prepareMarch(const DesignCase& design, Refrigerant refrigerant, double circuits);
 BoreEvaluation evaluateBore(const March& march, int index, double maxGradientPsiPerFt);
 
 // The smallest bore, in table order, that meets the design's gradient limit; none when no bore
 // of the table does.
-std::optional<Sizing> SizeCapillary(const DesignCase& design, std::string_view refrigerant,
+std::optional<Sizing> SizeCapillary(const DesignCase& design, Refrigerant refrigerant,
                                     double circuits);
 
 // Every bore of the table tried against the design, so the alternatives can be compared.
 std::array<BoreEvaluation, kBoreCount> surveyBores(const DesignCase& design,
-                                                   std::string_view refrigerant, double circuits);
+                                                   Refrigerant refrigerant, double circuits);
 std::array<BoreEvaluation, kBoreCount> surveyBores(const March& march, double maxGradientPsiPerFt);
 
 // The bore SizeCapillary chooses among surveyed ones: the first that qualifies; none when none

@@ -32,6 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ProjectFileRoundTrip,
     testing::Values(
         RoundTripCase{"a fresh English design", [](ProjectRecord&) {}},
+        RoundTripCase{"R600a", [](ProjectRecord& r) { r.inputs.refrigerant = "R600a"; }},
+        RoundTripCase{"R1234yf", [](ProjectRecord& r) { r.inputs.refrigerant = "R1234yf"; }},
         RoundTripCase{
             "every field different",
             [](ProjectRecord& r) {

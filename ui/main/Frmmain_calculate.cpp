@@ -37,10 +37,10 @@ void Frmmain::Frmmain_Cmdcalculate_Click() {
         return;
     }
 
-    lastDesign_ = CalculatedDesign{request.texts.refrigerant, request.designCase, request.circuits,
-                                   session_.unit};
-    const auto sizing =
-        SizeCapillary(request.designCase, request.texts.refrigerant, request.circuits);
+    const Refrigerant refrigerant = findRefrigerant(request.texts.refrigerant);
+    lastDesign_ =
+        CalculatedDesign{refrigerant, request.designCase, request.circuits, session_.unit};
+    const auto sizing = SizeCapillary(request.designCase, refrigerant, request.circuits);
     if (!sizing) {
         // The message is shown while the previous results are still on display.
         Mdlerror::ShowNoPipeSize(services_, this);

@@ -54,8 +54,8 @@ TEST(TubeAnalysis, SecondOpinionOnTheChosenBore) {
     const auto opinion = secondOpinionOnChosen(analysis);
     ASSERT_TRUE(opinion && opinion->homogeneous && opinion->chart);
     EXPECT_EQ(opinion->boreLabel, "0.09");
-    EXPECT_NEAR(opinion->homogeneous->totalLengthFt, 12.36, 0.01);
-    EXPECT_NEAR(opinion->chart->lengthFt.value_or(0), 13.87, 0.01);
+    EXPECT_NEAR(opinion->homogeneous->totalLengthFt, 12.27, 0.01);
+    EXPECT_NEAR(opinion->chart->lengthFt.value_or(0), 13.95, 0.01);
     EXPECT_EQ(flowAlongBore(analysis, 8)->totalLengthFt, opinion->homogeneous->totalLengthFt);
 }
 

@@ -15,13 +15,14 @@ TEST(AshraeChart, FlowFactorIsOneForTheReferenceTube) {
     EXPECT_NEAR(chartFlowFactor(0.064, 80), 1.0, 1e-3);
 }
 
-// By hand: R22 at 120 °F gives 273.4684 psia; with 20 °F subcooling a = 0.591095 and
-// b = 356.8999, so the reference tube passes 130.5024 lb/h; FF(0.08 in, 120 in) = 1.489549.
+// By hand: R22's reference equation gives 274.6512 psia at 120 °F (its fit gave 273.4684); with
+// 20 °F subcooling a = 0.591095 and b = 356.8999, so the reference tube passes 130.8358 lb/h
+// (130.5024 on the fit); FF(0.08 in, 120 in) = 1.489549.
 TEST(AshraeChart, HandWorkedPoint) {
     const TubeConditions conditions{"R22", 120, 20, 40};
     EXPECT_NEAR(chartFlowFactor(0.08, 120), 1.489549, 1e-6);
-    EXPECT_NEAR(*chartReferenceFlow(conditions), 130.5024, 1e-4);
-    EXPECT_NEAR(*chartMassFlow(conditions, 0.08 / 12, 10), 194.390, 1e-3);
+    EXPECT_NEAR(*chartReferenceFlow(conditions), 130.8358, 1e-4);
+    EXPECT_NEAR(*chartMassFlow(conditions, 0.08 / 12, 10), 194.886, 1e-3);
 }
 
 TEST(AshraeChart, FirstExampleIsAboutFourteenFeet) {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <numbers>
 
-#include "engine/properties/Mdlproperties.h"
+#include "engine/properties/saturated_properties.h"
 #include "testing/worked_examples.h"
 
 namespace capillary {
@@ -25,6 +25,18 @@ struct Case {
     double massFlowLbPerH;
 };
 
+// Both phases at a point's pressure on the reference equations: the liquid at its bubble point,
+// the vapour at its dew point.
+struct Phases {
+    SaturatedProperties liquid, vapor;
+};
+
+Phases phasesAtPressure(Refrigerant r, double psia) {
+    const double bubbleF = referenceBubbleTemperatureF(r, psia).value();
+    const double dewF = referenceDewTemperatureF(r, psia).value();
+    return {referenceSaturation(r, bubbleF).value(), referenceSaturation(r, dewF).value()};
+}
+
 const Case kCases[] = {
     {"first example", kFirstExample, kBoreFt, kFlow},
     {"no subcooling", {"R22", 110, 0, 40}, kBoreFt, kFlow},
@@ -32,6 +44,9 @@ const Case kCases[] = {
     {"R134a, small bore, choked", {"R134a", 126, 27, -10}, 1.1 / 304.8, 32},
     {"R407C", {"R407C", 120, 5, 20}, 0.06 / 12, 60},
     {"R404A", {"R404A", 100, 15, -10}, 0.05 / 12, 40},
+    {"R600a", {"R600a", 110, 10, 0}, 0.04 / 12, 12},
+    {"R410A, near its critical point", {"R410A", 149, 5, 40}, 0.07 / 12, 150},
+    {"R32", {"R32", 120, 10, 30}, 0.05 / 12, 60},
 };
 
 TEST(HomogeneousFlow, FirstExampleIsAboutTwelveAndAHalfFeet) {
@@ -51,23 +66,27 @@ TEST(HomogeneousFlow, ConservesEnergyAlongTheProfile) {
     for (const Case& c : kCases) {
         const auto flow = marchHomogeneous(c.conditions, c.diameterFt, c.massFlowLbPerH);
         ASSERT_TRUE(flow) << c.what;
-        const std::string_view r = c.conditions.refrigerant;
+        const Refrigerant r = c.conditions.refrigerant;
         const double massFlux =
             c.massFlowLbPerH / 3600 / (std::numbers::pi * c.diameterFt * c.diameterFt / 4);
-        const double inletF = c.conditions.condensingF - c.conditions.subcoolingF;
-        const double inletVelocity = massFlux / liquidDensity(r, inletF);
+        const FlowProfilePoint& flashing = flow->profile[c.conditions.subcoolingF > 0 ? 1 : 0];
+        const SaturatedProperties in = phasesAtPressure(r, flashing.pressurePsia).liquid;
+        const double inletVelocity = massFlux / in.liquidDensity;
         const double inletEnergy =
-            liquidEnthalpy(r, inletF) + kineticBtuPerLb * inletVelocity * inletVelocity;
-        for (const FlowProfilePoint& p : flow->profile) {
-            const double t = p.temperatureF;
-            const double vf = 1 / liquidDensity(r, t);
-            const double vg = 1 / vaporDensity(r, t);
+            in.liquidEnthalpy + kineticBtuPerLb * inletVelocity * inletVelocity;
+        for (std::size_t k = 1; k < flow->profile.size(); ++k) {
+            const FlowProfilePoint& p = flow->profile[k];
+            const Phases phases = phasesAtPressure(r, p.pressurePsia);
+            const double vf = 1 / phases.liquid.liquidDensity;
+            const double vg = 1 / phases.vapor.vaporDensity;
             EXPECT_NEAR(p.velocityFtPerS, massFlux * (vf + p.quality * (vg - vf)),
-                        1e-9 * p.velocityFtPerS)
-                << c.what << " at " << t;
-            const double energy = liquidEnthalpy(r, t) + p.quality * latentHeat(r, t) +
+                        1e-6 * p.velocityFtPerS)
+                << c.what << " at " << p.temperatureF;
+            const double hf = phases.liquid.liquidEnthalpy;
+            const double energy = hf + p.quality * (phases.vapor.vaporEnthalpy - hf) +
                                   kineticBtuPerLb * p.velocityFtPerS * p.velocityFtPerS;
-            EXPECT_NEAR(energy, inletEnergy, 1e-9 * inletEnergy) << c.what << " at " << t;
+            EXPECT_NEAR(energy, inletEnergy, 1e-6 * inletEnergy)
+                << c.what << " at " << p.temperatureF;
         }
         EXPECT_EQ(flow->exitQuality, flow->profile.back().quality) << c.what;
         EXPECT_EQ(flow->exitVelocityFtPerS, flow->profile.back().velocityFtPerS) << c.what;
@@ -82,8 +101,9 @@ TEST(HomogeneousFlow, ProfileRunsFromTheInletDownhill) {
         const FlowProfilePoint& inlet = profile.front();
         EXPECT_EQ(inlet.lengthFt, 0) << c.what;
         EXPECT_EQ(inlet.quality, 0) << c.what;
-        EXPECT_EQ(inlet.pressurePsia,
-                  saturationPressure(c.conditions.refrigerant, c.conditions.condensingF))
+        EXPECT_EQ(
+            inlet.pressurePsia,
+            referenceSaturation(c.conditions.refrigerant, c.conditions.condensingF)->pressurePsia)
             << c.what;
         for (std::size_t k = 1; k < profile.size(); ++k) {
             EXPECT_GT(profile[k].lengthFt, profile[k - 1].lengthFt) << c.what << " " << k;
@@ -101,6 +121,45 @@ TEST(HomogeneousFlow, ProfileRunsFromTheInletDownhill) {
     const auto saturated = marchHomogeneous({"R22", 110, 0, 40}, kBoreFt, kFlow);
     ASSERT_TRUE(saturated);
     EXPECT_EQ(saturated->liquidLengthFt, 0);
+}
+
+// A blend condenses and evaporates at its dew points; its subcooling counts from the bubble
+// point of the condensing pressure, and it flashes at the bubble pressure of its inlet.
+TEST(HomogeneousFlow, BlendsCondenseAndEvaporateAtTheirDewPoints) {
+    const struct {
+        TubeConditions conditions;
+        double diameterFt, massFlowLbPerH, glideAtLeastF;
+    } cases[] = {
+        {{"R407C", 110, 10, 40}, 0.07 / 12, 100, 7},
+        {{"R404A", 110, 10, 40}, 0.07 / 12, 100, 0.5},
+        {{"R410A", 110, 10, 40}, 0.07 / 12, 100, 0},
+    };
+    for (const auto& c : cases) {
+        const Refrigerant r = c.conditions.refrigerant;
+        const auto flow = marchHomogeneous(c.conditions, c.diameterFt, c.massFlowLbPerH);
+        ASSERT_TRUE(flow && !flow->choked()) << r.name();
+        const FlowProfilePoint& inlet = flow->profile.front();
+        const double condensingPsia = referenceSaturation(r, 110)->pressurePsia;
+        EXPECT_EQ(inlet.pressurePsia, condensingPsia) << r.name();
+        const double bubbleF = *referenceBubbleTemperatureF(r, condensingPsia);
+        EXPECT_NEAR(inlet.temperatureF, bubbleF - 10, 1e-6) << r.name();
+        EXPECT_LE(inlet.temperatureF, 100 - c.glideAtLeastF) << r.name();
+        const FlowProfilePoint& flashing = flow->profile[1];
+        EXPECT_NEAR(flashing.pressurePsia,
+                    referenceSaturation(r, inlet.temperatureF)->bubblePressurePsia,
+                    1e-7 * flashing.pressurePsia)
+            << r.name();
+        const FlowProfilePoint& outlet = flow->profile.back();
+        EXPECT_EQ(outlet.pressurePsia, referenceSaturation(r, 40)->pressurePsia) << r.name();
+        EXPECT_LE(outlet.temperatureF, 40) << r.name();
+        EXPECT_GE(outlet.temperatureF, *referenceBubbleTemperatureF(r, outlet.pressurePsia))
+            << r.name();
+        // The mixture's temperature falls with its pressure all along.
+        for (std::size_t k = 2; k < flow->profile.size(); ++k) {
+            EXPECT_LT(flow->profile[k].temperatureF, flow->profile[k - 1].temperatureF)
+                << r.name() << " " << k;
+        }
+    }
 }
 
 TEST(HomogeneousFlow, HalvingTheStepChangesTheLengthByUnderHalfAPercent) {
@@ -128,7 +187,7 @@ TEST(HomogeneousFlow, ChokesOnlyWhenTheEvaporatorIsPastTheCriticalPoint) {
     const ChokePoint point = *choked->choke;
     EXPECT_GT(point.temperatureF, 0);
     EXPECT_LT(point.temperatureF, 40);
-    EXPECT_EQ(point.pressurePsia, saturationPressure("R22", point.temperatureF));
+    EXPECT_EQ(point.pressurePsia, referenceSaturation("R22", point.temperatureF)->pressurePsia);
     EXPECT_EQ(point.temperatureF, choked->profile.back().temperatureF);
     // The critical length is the longest the flow can reach: stopping just above the choke
     // point gives an open tube a little shorter.
@@ -191,8 +250,13 @@ TEST(HomogeneousFlow, InputsOutsideTheModelGiveNoFlow) {
         {"lower-case name", {"r22", 110, 10, 40}, kBoreFt, kFlow, 1},
         {"NaN condensing", {"R22", nan, 10, 40}, kBoreFt, kFlow, 1},
         {"infinite evaporating", {"R22", 110, 10, -inf}, kBoreFt, kFlow, 1},
-        {"pressure extrapolated below zero", {"R22", 110, 10, -250}, 0.02, 1, 1},
-        {"liquid density extrapolated below zero", {"R22", 400, 10, 40}, kBoreFt, kFlow, 1},
+        {"evaporating below the reference table", {"R22", 110, 10, -250}, 0.02, 1, 1},
+        {"condensing above the critical point", {"R22", 400, 10, 40}, kBoreFt, kFlow, 1},
+        {"R410A condensing within 1 K of its critical point",
+         {"R410A", 159, 0, 40},
+         kBoreFt,
+         kFlow,
+         1},
         {"overflowing span", {"R22", 1e300, 0, -1e300}, kBoreFt, kFlow, 1},
     };
     for (const auto& c : cases) {

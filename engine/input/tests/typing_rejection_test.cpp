@@ -36,9 +36,11 @@ TEST(TypingRejection, RefusesWhatTypingWouldEmptyOrChange) {
 
 TEST(TypingRejection, ListsAreOnlyWhatTheyHold) {
     EXPECT_FALSE(typingRejectionReason(InputField::Cmbrt, "R404A", UnitSystem::English));
+    EXPECT_FALSE(typingRejectionReason(InputField::Cmbrt, "R1234yf", UnitSystem::English));
     EXPECT_FALSE(typingRejectionReason(InputField::Cmbrt, "", UnitSystem::English));
     EXPECT_EQ(typingRejectionReason(InputField::Cmbrt, "R12", UnitSystem::English),
-              "not a known refrigerant; choose R22, R134a, R407C or R404A");
+              "not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, R290, R32, "
+              "R1234yf, R410A or R507A");
     EXPECT_FALSE(typingRejectionReason(InputField::Txtsh, "", UnitSystem::English));
     EXPECT_EQ(typingRejectionReason(InputField::Txtsh, "hot", UnitSystem::English), "not a number");
 }

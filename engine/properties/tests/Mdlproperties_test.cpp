@@ -83,6 +83,25 @@ TEST(Mdlproperties, EnthalpyDifferences) {
     EXPECT_NEAR(latentHeat("R404A", 150), 28.60, 0.005);
 }
 
+// All seven at once are the functions one by one, to the last bit, wherever the sizing may take
+// them.
+TEST(Mdlproperties, AllAtOnceAreTheFunctionsOneByOne) {
+    for (std::string_view name : kFittedRefrigerantNames) {
+        const PropertyFits& fits = *findPropertyFits(name);
+        for (double t : {-41.3, -40.0, 0.0, 1.0 / 3, 40.0, 101.0, 149.99, 150.0, 160.25}) {
+            const FittedProperties all = fittedProperties(fits, t);
+            EXPECT_EQ(all.saturationPressure, saturationPressure(name, t)) << name << ' ' << t;
+            EXPECT_EQ(all.liquidEnthalpy, liquidEnthalpy(name, t)) << name << ' ' << t;
+            EXPECT_EQ(all.vaporEnthalpy, vaporEnthalpy(name, t)) << name << ' ' << t;
+            EXPECT_EQ(all.liquidDensity, liquidDensity(name, t)) << name << ' ' << t;
+            EXPECT_EQ(all.vaporDensity, vaporDensity(name, t)) << name << ' ' << t;
+            EXPECT_EQ(all.liquidViscosity, liquidViscosity(name, t)) << name << ' ' << t;
+            EXPECT_EQ(all.vaporViscosity, vaporViscosity(name, t)) << name << ' ' << t;
+        }
+    }
+    EXPECT_EQ(findPropertyFits("R600a"), nullptr);
+}
+
 TEST(Mdlproperties, OnlyTheExactNameSelectsARefrigerant) {
     for (std::string_view name : {"", "r22", "R22 ", " R22", "R134A", "R12", "R 22"}) {
         for (const ReferenceRow& row : kReference) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/properties/Mdlfrictionfactor.h"
+#include "engine/properties/reference/saturation.h"
 #include "testing/worked_examples.h"
 
 namespace capillary {
@@ -22,6 +23,41 @@ TEST(MdlLiquid, BoreDiametersAreExactAndAscending) {
     EXPECT_EQ(BoreTable[12].diameterFt, 0.015);
     for (std::size_t i = 1; i < BoreTable.size(); ++i) {
         EXPECT_LT(BoreTable[i - 1].diameterFt, BoreTable[i].diameterFt) << BoreTable[i].label;
+    }
+}
+
+// The six refrigerants without fits march on their reference equations, solved afresh here and
+// converted with literal factors: the pressure at the dew point, the liquid at its bubble point
+// and the vapour at its dew point of each temperature.
+TEST(MdlLiquid, NewRefrigerantsMarchOnTheirReferenceEquations) {
+    constexpr double kPascalPerPsi = 6894.757293168;
+    constexpr double kJoulePerKgPerBtuPerLb = 2326.0;
+    constexpr double kKgPerM3PerLbPerFt3 = 16.01846337;
+    const auto direct = [](Refrigerant r, double tF) {
+        return *reference::saturationDirect(*r.reference(), (tF - 32) / 1.8 + 273.15);
+    };
+    for (const char* name : {"R600a", "R290", "R32", "R1234yf", "R410A", "R507A"}) {
+        const Refrigerant r = findRefrigerant(name);
+        ASSERT_TRUE(r.known() && !r.fits()) << name;
+        const March m = prepareMarch(kFirstExample, r, 1);
+        ASSERT_TRUE(m.isPhysical()) << name;
+        for (int k = 1; k <= kMarchSteps; ++k) {
+            const auto upper = direct(r, m.temperatureF[k - 1]);
+            const auto lower = direct(r, m.temperatureF[k]);
+            const double drop = (upper.dewPressurePa - lower.dewPressurePa) / kPascalPerPsi;
+            EXPECT_NEAR(m.pressureDropPsi[k], drop, 1e-5 * drop) << name << " step " << k;
+            const double x = (upper.liquidEnthalpyJPerKg - lower.liquidEnthalpyJPerKg) /
+                             (lower.vaporEnthalpyJPerKg - lower.liquidEnthalpyJPerKg);
+            EXPECT_NEAR(m.quality[k], x, 1e-5 * x) << name << " step " << k;
+            const double density =
+                ((1 - x) * lower.liquidDensityKgPerM3 + x * lower.vaporDensityKgPerM3) /
+                kKgPerM3PerLbPerFt3;
+            EXPECT_NEAR(m.density[k], density, 1e-5 * density) << name << " step " << k;
+        }
+        const double effect =
+            (direct(r, 40).vaporEnthalpyJPerKg - direct(r, 110).liquidEnthalpyJPerKg) /
+            kJoulePerKgPerBtuPerLb;
+        EXPECT_NEAR(m.refrigeratingEffect, effect, 1e-5 * effect) << name;
     }
 }
 

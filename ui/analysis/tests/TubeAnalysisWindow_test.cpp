@@ -245,7 +245,7 @@ void TubeAnalysisWindowTest::exportWritesTheVisibleTableAndChart() {
     part<QTabWidget>(analysis, "Tabs")->setCurrentIndex(1);
     const QStringList steps = savedTable("steps").split('\n');
     QVERIFY(steps[0].startsWith("Temperature (F),Pressure (psia),Quality,"));
-    QVERIFY(steps[1].startsWith("100.00,240.148,0.00000,"));  // the inlet, as --profile has it
+    QVERIFY(steps[1].startsWith("100.00,241.063,0.00000,"));  // the inlet, as --profile has it
     fixture.services().saveAnswers.push_back(folder->filePath("along.svg"));
     fixture.services().saveAnswers.push_back(folder->filePath("along"));
     analysis->saveVisibleChart();

@@ -122,6 +122,18 @@ void FrmmainCalculateTest::boundaryValuesPass_data() {
         << "0.08";
     QTest::newRow("condensing 25 C")
         << UnitSystem::Metric << QStringList{"R22", "3.5", "5", "25", "0", "5", "2", "1"} << "0.08";
+    // The new refrigerants, on their reference equations: the longest name, and the two whose
+    // critical temperatures (R507A 70.6 C, R410A 71.3 C) lie closest above the condensing
+    // maximum; one degree above 150 F, where the sizing starts, is past R507A's saturation table.
+    QTest::newRow("R1234yf") << UnitSystem::English
+                             << QStringList{"R1234yf", "1", "40", "110", "0", "0", "10", "1"}
+                             << "0.1";
+    QTest::newRow("R507A condensing 150 F")
+        << UnitSystem::English << QStringList{"R507A", "1", "40", "150", "0", "0", "10", "1"}
+        << "0.14";
+    QTest::newRow("R410A condensing 65 C")
+        << UnitSystem::Metric << QStringList{"R410A", "3.5", "5", "65", "0", "0", "2", "1"}
+        << "0.12";
 }
 
 // A value at its bound passes every check: nothing turns red and the design is sized.

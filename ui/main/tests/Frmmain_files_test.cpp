@@ -65,8 +65,8 @@ class FrmmainFilesTest : public QObject {
         QFile file(fileName);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    void typeFirstDesign() {
-        fixture.pick("Cmbrt", "R22");
+    void typeFirstDesign(const QString& refrigerant = QStringLiteral("R22")) {
+        fixture.pick("Cmbrt", refrigerant);
         fixture.type("Txtcapacity", "5");
         fixture.type("Txtet", "40");
         fixture.type("Txtct", "110");
@@ -116,15 +116,18 @@ void FrmmainFilesTest::savesTheLayoutOfAFreshWindowByteForByte() {
 
 void FrmmainFilesTest::roundTripsEnglishAndMetricDesigns_data() {
     QTest::addColumn<bool>("metric");
-    QTest::newRow("English") << false;
-    QTest::newRow("Metric") << true;
+    QTest::addColumn<QString>("refrigerant");
+    QTest::newRow("English") << false << "R22";
+    QTest::newRow("Metric") << true << "R22";
+    QTest::newRow("English R600a") << false << "R600a";
 }
 
 // A design saved, the program started afresh and the file opened shows the same design,
 // with its results cleared.
 void FrmmainFilesTest::roundTripsEnglishAndMetricDesigns() {
     QFETCH(bool, metric);
-    typeFirstDesign();
+    QFETCH(QString, refrigerant);
+    typeFirstDesign(refrigerant);
     if (metric) fixture.switchUnits(UnitSystem::Metric);
     fixture.edit("Txtsh")->setText("7");
     fixture.session().customer = QStringLiteral("Cold Store Ltd");
@@ -143,6 +146,7 @@ void FrmmainFilesTest::roundTripsEnglishAndMetricDesigns() {
     openFile(path("trip.cqz"));
     QVERIFY(fixture.services().messages.empty());
     QCOMPARE(snapshot(), before);
+    QCOMPARE(fixture.text("Cmbrt"), refrigerant);
     QCOMPARE(fixture.session().customer, std::optional<QString>(QStringLiteral("Cold Store Ltd")));
     QCOMPARE(fixture.session().project, std::optional<QString>());
     QCOMPARE(fixture.session().note, QStringLiteral("two\nlines"));

@@ -52,7 +52,8 @@ void FrmmainLayoutTest::freshWindowContents() {
     QCOMPARE(refrigerant->currentText(), QString());
     QStringList items;
     for (int i = 0; i < refrigerant->count(); ++i) items << refrigerant->itemText(i);
-    QCOMPARE(items, QStringList({"R22", "R134a", "R407C", "R404A"}));
+    QCOMPARE(items, QStringList({"R22", "R134a", "R407C", "R404A", "R600a", "R290", "R32",
+                                 "R1234yf", "R410A", "R507A"}));
 
     QComboBox* pressureDrop = fixture.combo("Cmbdpd");
     QVERIFY(pressureDrop->isEditable());

@@ -1,0 +1,123 @@
+// Runs the built capillary-size --properties as a script would: saturated properties on the
+// reference equations or the sizing's fits, as CSV or JSON.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "shell_run.h"
+
+namespace {
+
+using capillary::testing::capillarySize;
+using capillary::testing::ProcessResult;
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) result.push_back(line);
+    return result;
+}
+
+// One point each, against published saturation pressures (R22 83.2 psia and R134a 49.7 psia at
+// 40 F, R600a 1.863 bar at 5 C), the sizing's fit, and the rule that the fits of R407C follow
+// its dew pressure, the bubble pressure lying 10 to 35 psi above.
+TEST(CapillarySizeProperties, JsonPointsInEnglishUnits) {
+    const struct {
+        std::string arguments;
+        double temperatureF, pressurePsia, tolerance, bubbleAboveDewAtLeast;
+    } cases[] = {
+        {"--refrigerant R22 --temperature 40", 40, 83.2, 0.3, 0},
+        {"--refrigerant R134a --temperature 40", 40, 49.7, 0.2, 0},
+        {"--refrigerant R600a --units si --temperature 5", 41, 27.02, 0.15, 0},
+        {"--refrigerant R22 --fits --temperature 40", 40, 83.0667, 1e-4, 0},
+        {"--refrigerant R407C --temperature 40", 40, 77.6287, 0.3, 10},
+        {"--refrigerant R407C --temperature 110", 110, 243.76, 0.3, 10},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize("--properties --json " + c.arguments);
+        ASSERT_EQ(run.code, 0) << c.arguments << "\n" << run.out;
+        const auto json = nlohmann::json::parse(run.out);
+        ASSERT_EQ(json["points"].size(), 1u) << c.arguments;
+        const auto& point = json["points"][0];
+        EXPECT_NEAR(point["temperatureF"].get<double>(), c.temperatureF, 1e-9) << c.arguments;
+        const double dew = point["dewPressurePsia"], bubble = point["pressurePsia"];
+        EXPECT_NEAR(dew, c.pressurePsia, c.tolerance) << c.arguments;
+        if (c.bubbleAboveDewAtLeast > 0) {
+            EXPECT_GT(bubble - dew, c.bubbleAboveDewAtLeast) << c.arguments;
+            EXPECT_LT(bubble - dew, 35) << c.arguments;
+        } else {
+            EXPECT_EQ(bubble, dew) << c.arguments;
+        }
+        const double liquid = point["liquidEnthalpyBtuPerLb"],
+                     vapor = point["vaporEnthalpyBtuPerLb"];
+        EXPECT_GT(vapor, liquid) << c.arguments;
+        EXPECT_GT(point["liquidDensityLbPerFt3"].get<double>(),
+                  point["vaporDensityLbPerFt3"].get<double>())
+            << c.arguments;
+        EXPECT_GT(point["liquidViscosityLbPerFtH"].get<double>(),
+                  point["vaporViscosityLbPerFtH"].get<double>())
+            << c.arguments;
+    }
+}
+
+// Without --temperature, the whole table in the unit system; a blend shows its dew pressure too.
+TEST(CapillarySizeProperties, TablesSpanTheWindowsTemperatures) {
+    const struct {
+        std::string arguments, title, heading, first, last;
+        std::size_t rows;
+    } cases[] = {
+        {"--refrigerant R290", "R290: Lemmon", "temperature_F,pressure_psia,liquid_density",
+         "-40.00,", "150.00,", 20},
+        {"--refrigerant R410A --units si", "R410A: Lemmon",
+         "temperature_C,pressure_bar,dew_pressure_bar,liquid_density", "-40.00,", "65.00,", 22},
+        {"--refrigerant R404A --fits", "R404A: the sizing's polynomial fits",
+         "temperature_F,pressure_psia,liquid_density", "-40.00,18.7147,", "150.00,466.9373,", 20},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize("--properties " + c.arguments);
+        ASSERT_EQ(run.code, 0) << c.arguments;
+        const std::vector<std::string> text = lines(run.out);
+        ASSERT_EQ(text.size(), c.rows + 3) << run.out;
+        EXPECT_EQ(text[0].rfind(c.title, 0), 0u) << text[0];
+        EXPECT_EQ(text[1], "");
+        EXPECT_EQ(text[2].rfind(c.heading, 0), 0u) << text[2];
+        EXPECT_EQ(text[3].rfind(c.first, 0), 0u) << text[3];
+        EXPECT_EQ(text.back().rfind(c.last, 0), 0u) << text.back();
+    }
+}
+
+TEST(CapillarySizeProperties, RefusesWhatItCannotShow) {
+    const struct {
+        std::string arguments;
+        int code;
+        std::string out;
+    } cases[] = {
+        {"--properties", 1, "error: --refrigerant: missing; the properties need a refrigerant\n"},
+        {"--properties --refrigerant R12", 1,
+         "error: --refrigerant R12: not a known refrigerant; choose R22, R134a, R407C, R404A, "
+         "R600a, R290, R32, R1234yf, R410A or R507A\n"},
+        {"--properties --refrigerant R600a --fits", 1,
+         "error: --fits: R600a has no fits; the sizing's fits are those of R22, R134a, R407C and "
+         "R404A\n"},
+        {"--properties --refrigerant R410A --temperature 160", 1,
+         "error: --temperature 160: outside the reference equations of R410A, -63.7 F to "
+         "158.6 F\n"},
+        {"--properties --refrigerant R22 --temperature warm", 1,
+         "error: --temperature warm: not a number\n"},
+        {"--properties --refrigerant R22 --capacity 1", 64,
+         "capillary-size: --capacity cannot be combined with --properties\n"},
+        {"--refrigerant R22 --temperature 40", 64,
+         "capillary-size: --temperature needs --properties\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize(c.arguments);
+        EXPECT_EQ(run.code, c.code) << c.arguments;
+        EXPECT_EQ(run.out, c.out) << c.arguments;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "engine/analysis/property_table.h"
+
+#include "engine/properties/reference/reference_fluid.h"
+#include "engine/properties/reference/saturation.h"
+
+namespace capillary {
+namespace {
+
+constexpr double kKiloJoulePerKgPerBtuPerLb = kJoulePerKgPerBtuPerLb / 1000;
+constexpr double kMicroPascalSecondPerLbPerFtHour = 1e6 / kLbPerFtHourPerPascalSecond;
+constexpr double kBarPerPsia = kPascalPerPsi / 1e5;
+
+}  // namespace
+
+std::vector<double> propertyTableTemperaturesF(UnitSystem unit) {
+    std::vector<double> temperatures;
+    if (unit == UnitSystem::Metric) {
+        for (int c = -40; c <= 65; c += 5) temperatures.push_back(c * 1.8 + 32);
+    } else {
+        for (int f = -40; f <= 150; f += 10) temperatures.push_back(f);
+    }
+    return temperatures;
+}
+
+std::optional<SaturatedProperties> propertyPoint(Refrigerant refrigerant, double tF,
+                                                 PropertyBasis basis) {
+    if (basis == PropertyBasis::Fits) return fittedSaturation(refrigerant, tF);
+    return referenceSaturation(refrigerant, tF);
+}
+
+std::optional<TemperatureSpanF> referenceSpanF(Refrigerant refrigerant) {
+    const reference::ReferenceFluid* fluid = refrigerant.reference();
+    if (!fluid) return {};
+    // The table from its foot, and the direct solve above it.
+    return TemperatureSpanF{fahrenheitFromKelvin(reference::saturationTableRange(*fluid).lowK),
+                            fahrenheitFromKelvin(reference::saturationDirectRange(*fluid).highK)};
+}
+
+std::string propertySource(Refrigerant refrigerant, PropertyBasis basis) {
+    if (basis == PropertyBasis::Fits) return "the sizing's polynomial fits";
+    const reference::ReferenceFluid* fluid = refrigerant.reference();
+    return fluid ? std::string(fluid->source()) : std::string();
+}
+
+std::array<double, kPropertyColumns> propertyFigures(const SaturatedProperties& p,
+                                                     UnitSystem unit) {
+    if (unit == UnitSystem::Metric) {
+        return {(p.temperatureF - 32) / 1.8,
+                p.bubblePressurePsia * kBarPerPsia,
+                p.pressurePsia * kBarPerPsia,
+                p.liquidDensity * kKgPerM3PerLbPerFt3,
+                p.vaporDensity * kKgPerM3PerLbPerFt3,
+                p.liquidEnthalpy * kKiloJoulePerKgPerBtuPerLb,
+                p.vaporEnthalpy * kKiloJoulePerKgPerBtuPerLb,
+                p.latentHeat() * kKiloJoulePerKgPerBtuPerLb,
+                p.liquidViscosity * kMicroPascalSecondPerLbPerFtHour,
+                p.vaporViscosity * kMicroPascalSecondPerLbPerFtHour};
+    }
+    return {p.temperatureF,    p.bubblePressurePsia, p.pressurePsia,  p.liquidDensity,
+            p.vaporDensity,    p.liquidEnthalpy,     p.vaporEnthalpy, p.latentHeat(),
+            p.liquidViscosity, p.vaporViscosity};
+}
+
+std::array<std::string_view, kPropertyColumns> propertyHeadings(UnitSystem unit) {
+    if (unit == UnitSystem::Metric) {
+        return {"temperature_C",
+                "pressure_bar",
+                "dew_pressure_bar",
+                "liquid_density_kg_per_m3",
+                "vapor_density_kg_per_m3",
+                "liquid_enthalpy_kJ_per_kg",
+                "vapor_enthalpy_kJ_per_kg",
+                "latent_heat_kJ_per_kg",
+                "liquid_viscosity_uPa_s",
+                "vapor_viscosity_uPa_s"};
+    }
+    return {"temperature_F",
+            "pressure_psia",
+            "dew_pressure_psia",
+            "liquid_density_lb_per_ft3",
+            "vapor_density_lb_per_ft3",
+            "liquid_enthalpy_Btu_per_lb",
+            "vapor_enthalpy_Btu_per_lb",
+            "latent_heat_Btu_per_lb",
+            "liquid_viscosity_lb_per_ft_h",
+            "vapor_viscosity_lb_per_ft_h"};
+}
+
+std::array<int, kPropertyColumns> propertyDecimals(UnitSystem unit) {
+    if (unit == UnitSystem::Metric) return {2, 5, 5, 2, 4, 3, 3, 3, 3, 4};
+    return {2, 4, 4, 3, 5, 3, 3, 3, 4, 6};
+}
+
+}  // namespace capillary

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/units.h"
+#include "engine/properties/refrigerant.h"
+#include "engine/properties/saturated_properties.h"
+
+namespace capillary {
+
+// Which properties a table shows: the reference equations (every refrigerant) or the sizing's
+// polynomial fits (the four original refrigerants only).
+enum class PropertyBasis { Reference, Fits };
+
+// The temperatures, °F, of the table a unit system shows when none are asked for: −40 to 150 °F
+// in 10 °F steps, or −40 to 65 °C in 5 K steps.
+std::vector<double> propertyTableTemperaturesF(UnitSystem unit);
+
+// The saturated properties of one temperature on the basis; none outside the reference
+// equations' table, or for fits a refrigerant has not.
+std::optional<SaturatedProperties> propertyPoint(Refrigerant refrigerant, double tF,
+                                                 PropertyBasis basis);
+
+// Where the reference equations give properties, °F; none for an empty handle.
+struct TemperatureSpanF {
+    double lowF, highF;
+};
+std::optional<TemperatureSpanF> referenceSpanF(Refrigerant refrigerant);
+
+// One line naming where the properties come from.
+std::string propertySource(Refrigerant refrigerant, PropertyBasis basis);
+
+// The columns of a table: temperature, pressure (the bubble pressure), dew pressure, liquid and
+// vapour density, liquid and vapour enthalpy, latent heat, liquid and vapour viscosity.
+inline constexpr std::size_t kPropertyColumns = 10;
+inline constexpr std::size_t kDewPressureColumn = 2;
+
+// A point's figures in a unit system: °F, psia, lb/ft³, Btu/lb, lb/(ft·h), or °C, bar, kg/m³,
+// kJ/kg, µPa·s.
+std::array<double, kPropertyColumns> propertyFigures(const SaturatedProperties& point,
+                                                     UnitSystem unit);
+
+// The columns' names with their units, as CSV headings: "temperature_F", "pressure_psia", …
+std::array<std::string_view, kPropertyColumns> propertyHeadings(UnitSystem unit);
+
+// Digits after the point each column is shown with.
+std::array<int, kPropertyColumns> propertyDecimals(UnitSystem unit);
+
+}  // namespace capillary
