@@ -9,7 +9,9 @@ using namespace capillary;
 
 // The first worked design, R22, 1 ton, 40 °F / 110 °F, 10 °F subcooling, 10 psi/ft.
 const CalculatedDesign kFirstDesign{
-    "R22", {.CAPACITY = 1, .et = 40, .ct = 110, .sh = 0, .sc = 10, .dpd = 10}, 1,
+    "R22",
+    {.CAPACITY = 1, .et = 40, .ct = 110, .sh = 0, .sc = 10, .dpd = 10},
+    1,
     UnitSystem::English};
 
 void CatalogueTubesFirstExample(benchmark::State& state) {

@@ -107,8 +107,7 @@ CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, double boreTolerance
     double nearest = std::numeric_limits<double>::infinity();
     double nearestNominal = std::numeric_limits<double>::infinity();
     for (const double boreIn : catalogueBoresIn(c.unit)) {
-        CatalogueTube tube =
-            tubeOf(conditions, boreIn, analysis.massFlowLbPerH, boreToleranceIn);
+        CatalogueTube tube = tubeOf(conditions, boreIn, analysis.massFlowLbPerH, boreToleranceIn);
         tube.usual = tube.lengthShortFt && tube.lengthLongFt &&
                      *tube.lengthShortFt >= usual.shortestFt &&
                      *tube.lengthLongFt <= usual.longestFt;

@@ -62,9 +62,10 @@ TEST(CatalogueTubes, SuggestionIsTheBandNearestTheMiddle) {
     const UsualLengths usual = usualLengths(UnitSystem::English);
     const double middle = std::sqrt(usual.shortestFt * usual.longestFt);
     const auto distance = [middle](const CatalogueTube& tube) {
-        if (!tube.lengthShortFt || !tube.lengthLongFt) return std::numeric_limits<double>::infinity();
-        return std::max({0.0, std::log(middle / *tube.lengthLongFt),
-                         std::log(*tube.lengthShortFt / middle)});
+        if (!tube.lengthShortFt || !tube.lengthLongFt)
+            return std::numeric_limits<double>::infinity();
+        return std::max(
+            {0.0, std::log(middle / *tube.lengthLongFt), std::log(*tube.lengthShortFt / middle)});
     };
     double previousBore = 0.0;
     for (double tons : {0.5, 1.0, 3.0}) {
