@@ -123,7 +123,8 @@ TubeAnalysisWindow::ChartPanel TubeAnalysisWindow::newChartPanel(const char* nam
     panel.view = new QChartView;
     panel.view->setObjectName(QString::fromLatin1(name));
     panel.view->setRenderHint(QPainter::Antialiasing);
-    panel.view->setMinimumSize(300, 220);
+    // Small enough for a 1024 x 768 screen at a scale factor of 1.5.
+    panel.view->setMinimumSize(240, 150);
     panel.legend = new QLabel;
     panel.legend->setObjectName(QString::fromLatin1(name) + QStringLiteral("Legend"));
     panel.legend->setWordWrap(true);

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include "engine/analysis/figure_texts.h"
 #include "engine/core/fixed_point.h"
@@ -194,34 +195,28 @@ QChart* profileChart(const HomogeneousFlow& flow, double sizedLengthFt, UnitSyst
         attach(*chart, curve, x, axis);
         readOut(curve, Figure::Length, side.figure, unit);
         axis->setLinePenColor(colour);
-        if (flow.choked() && !flow.profile.empty()) {
-            QScatterSeries* choke =
-                marker(QStringLiteral("Choke (%1)").arg(QString::fromLatin1(side.name).toLower()),
-                       kChokeSeries, kChokeColour, 12);
+        return curve;
+    };
+    QLineSeries* leftCurve = addSide(leftSide, kLengthColour, left, leftSpan);
+    QLineSeries* rightCurve = addSide(rightSide, kSecondColour, right, rightSpan);
+    // The choke on every curve, where each ends.
+    if (flow.choked() && !flow.profile.empty()) {
+        for (const auto& [curve, axis, figure] :
+             {std::tuple{leftCurve, left, leftSide.figure},
+              std::tuple{rightCurve, right, rightSide.figure}}) {
+            QScatterSeries* choke = marker(QStringLiteral("Choke"), kChokeSeries, kChokeColour, 12);
             choke->append(curve->points().constLast());
             attach(*chart, choke, x, axis);
-            readOut(choke, Figure::Length, side.figure, unit);
-            unlist(choke);
+            readOut(choke, Figure::Length, figure, unit);
+            if (curve == rightCurve) unlist(choke);  // one entry names both marks
         }
-    };
-    addSide(leftSide, kLengthColour, left, leftSpan);
-    addSide(rightSide, kSecondColour, right, rightSpan);
+    }
     const bool sized = std::isfinite(sizedLengthFt) && sizedLengthFt > 0;
     if (sized) xSpan.add(length(sizedLengthFt, unit));
     padAxis(x, xSpan);
     x->setMin(0);
     padAxis(left, leftSpan);
     padAxis(right, rightSpan);
-    if (flow.choked()) {
-        // One entry names the marks on both curves.
-        for (QAbstractSeries* series : chart->series()) {
-            if (series->objectName() == QLatin1String(kChokeSeries)) {
-                series->setProperty(kUnlisted, QVariant());
-                series->setName(QStringLiteral("Choke"));
-                break;
-            }
-        }
-    }
     if (sized) {
         const double at = length(sizedLengthFt, unit);
         QLineSeries* end =
@@ -391,9 +386,13 @@ QChart* makeCatalogueChart(const CatalogueTubes& tubes, UnitSystem unit) {
     const UsualLengths usual = usualLengths(unit);
     ySpan.add(length(usual.shortestFt, unit));
     ySpan.add(length(usual.longestFt, unit));
-    padLogAxis(x, xSpan);
-    x->setRange(xSpan.low / 1.15, xSpan.high * 1.15);
-    x->setLabelFormat(metric ? QStringLiteral("%.1f") : QStringLiteral("%.3f"));
+    // Ten labels a decade, as the bores span less than one: 0.025, 0.032, 0.040, … in.
+    const double tenth = std::pow(10.0, 0.1);
+    x->setBase(tenth);
+    x->setRange(std::pow(tenth, std::floor(std::log(xSpan.low / 1.05) / std::log(tenth))),
+                std::pow(tenth, std::ceil(std::log(xSpan.high * 1.05) / std::log(tenth))));
+    x->setLabelFormat(metric ? QStringLiteral("%.2f") : QStringLiteral("%.3f"));
+    x->setMinorTickCount(0);
     padLogAxis(y, ySpan);
 
     if (shortest->count() > 0) {
