@@ -20,7 +20,7 @@ void addNote(std::string& note, std::string_view more) {
 }
 
 // The flows of the second opinion's chart: a quarter to four times the design's.
-constexpr int kCurveSteps = 6;     // each side of the design flow
+constexpr int kCurveSteps = 6;      // each side of the design flow
 constexpr double kCurveStep = 3.0;  // steps per doubling
 
 }  // namespace
@@ -46,7 +46,8 @@ std::vector<ProfileRowTexts> profileRowTexts(const HomogeneousFlow& flow, double
                               (i == 0 && flow.liquidLengthFt == 0 && p.quality == 0);
         if (flashing && i != last) addNote(row.note, "flashing starts");
         if (!sizedMarked && p.lengthFt >= sizedLengthFt) {
-            addNote(row.note, "sized tube ends at " + figureText(Figure::Length, sizedLengthFt, unit));
+            addNote(row.note,
+                    "sized tube ends at " + figureText(Figure::Length, sizedLengthFt, unit));
             row.sizedEnd = true;
             sizedMarked = true;
         }
@@ -107,11 +108,11 @@ std::string profileSentence(const TubeAnalysis& analysis, int index, bool picked
     const std::string sizedText = figureText(Figure::Length, sized, unit);
     const std::string end = flow->choked() ? "the choke" : "the evaporating pressure";
     if (sized >= flow->totalLengthFt) {
-        text += " The flow reaches " + end + " at " + reach + ", before the end of the sized tube at " +
-                sizedText + " (dashed).";
+        text += " The flow reaches " + end + " at " + reach +
+                ", before the end of the sized tube at " + sizedText + " (dashed).";
     } else {
-        text += " The sized tube ends at " + sizedText + " (dashed), before the flow reaches " + end +
-                " at " + reach + ".";
+        text += " The sized tube ends at " + sizedText + " (dashed), before the flow reaches " +
+                end + " at " + reach + ".";
     }
     return text;
 }
@@ -147,24 +148,25 @@ OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
     const auto percent = [&](double length) { return 100 * length / opinion->lengthFt; };
     const auto unitOf = [&](Figure figure) { return std::string(figureFormat(figure, unit).unit); };
 
-    out.rows.push_back({"Length for the design flow", unitOf(Figure::Length),
+    out.rows.push_back({"Length at the design flow", unitOf(Figure::Length),
                         number(Figure::Length, opinion->lengthFt),
                         number(Figure::Length, homogeneousLength),
                         number(Figure::Length, chartLengthFt)});
-    out.rows.push_back({"Length against the sized length", unitOf(Figure::Percent), "100",
+    out.rows.push_back({"Share of the sized length", unitOf(Figure::Percent), "100",
                         number(Figure::Percent, percent(homogeneousLength)),
                         number(Figure::Percent, percent(chartLengthFt))});
     const std::string choke =
         !flow           ? none
         : chokedAtInlet ? "yes, at the inlet"
-        : flow->choke   ? "yes, at " + figureText(Figure::Temperature, flow->choke->temperatureF, unit)
-                        : "no";
-    out.rows.push_back({"Flow chokes", "", "not modelled", choke,
-                        opinion->chart ? "always (choked flow)" : none});
-    out.rows.push_back({"Flow the sized tube passes, per circuit", unitOf(Figure::MassFlow),
+        : flow->choke
+            ? "yes, at " + figureText(Figure::Temperature, flow->choke->temperatureF, unit)
+            : "no";
+    out.rows.push_back(
+        {"Flow chokes", "", "not modelled", choke, opinion->chart ? "always" : none});
+    out.rows.push_back({"Flow through the sized tube", unitOf(Figure::MassFlow),
                         number(Figure::MassFlow, opinion->massFlowLbPerH),
                         number(Figure::MassFlow, ratedFlow), number(Figure::MassFlow, chartFlow)});
-    out.rows.push_back({"Capacity the sized tubes carry", unitOf(Figure::Capacity),
+    out.rows.push_back({"Capacity of the sized tubes", unitOf(Figure::Capacity),
                         number(Figure::Capacity, c.design.CAPACITY),
                         number(Figure::Capacity, ratedTons), number(Figure::Capacity, chartTons)});
 
@@ -172,8 +174,10 @@ OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
         out.reasons.push_back("The homogeneous model gives no length for this tube: " +
                               homogeneousAbsentReason(analysis) + ".");
     } else if (chokedAtInlet) {
-        out.reasons.push_back("The homogeneous model gives no length for this tube: the flow "
-                              "chokes at the inlet of the " + bore + " bore, so no length carries the design flow.");
+        out.reasons.push_back(
+            "The homogeneous model gives no length for this tube: the flow "
+            "chokes at the inlet of the " +
+            bore + " bore, so no length carries the design flow.");
     }
     if (!rating) {
         out.reasons.push_back(

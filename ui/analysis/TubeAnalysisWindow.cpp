@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSplitter>
@@ -123,8 +124,7 @@ TubeAnalysisWindow::ChartPanel TubeAnalysisWindow::newChartPanel(const char* nam
     panel.view = new QChartView;
     panel.view->setObjectName(QString::fromLatin1(name));
     panel.view->setRenderHint(QPainter::Antialiasing);
-    // Small enough for a 1024 x 768 screen at a scale factor of 1.5.
-    panel.view->setMinimumSize(240, 150);
+    panel.view->setMinimumSize(260, 170);
     panel.legend = new QLabel;
     panel.legend->setObjectName(QString::fromLatin1(name) + QStringLiteral("Legend"));
     panel.legend->setWordWrap(true);
@@ -194,7 +194,14 @@ TubeAnalysisWindow::TubeAnalysisWindow(PlatformServices& services, QWidget* pare
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(summary_);
-    layout->addWidget(tabs_, 1);
+    // On a screen too small for the tabs at their least (a large scale factor), they scroll
+    // rather than push the window past the screen.
+    auto* pages = new QScrollArea;
+    pages->setObjectName(QStringLiteral("Pages"));
+    pages->setWidgetResizable(true);
+    pages->setFrameShape(QFrame::NoFrame);
+    pages->setWidget(tabs_);
+    layout->addWidget(pages, 1);
     layout->addLayout(buttons);
     // Never larger than the screen, at any scale factor.
     QSize size = kStartSize;

@@ -135,8 +135,7 @@ void fillStepTable(QTableWidget& table, const std::optional<HomogeneousFlow>& fl
          withUnit(QStringLiteral("Pressure"), Figure::Pressure, unit), QStringLiteral("Quality"),
          withUnit(QStringLiteral("Velocity"), Figure::Velocity, unit),
          QStringLiteral("Reynolds\nnumber"),
-         withUnit(QStringLiteral("Length from\nthe inlet"), Figure::Length, unit),
-         QStringLiteral("Point")},
+         withUnit(QStringLiteral("From the inlet"), Figure::Length, unit), QStringLiteral("Point")},
         flow ? static_cast<int>(flow->profile.size()) : 0);
     setTips(table,
             {QString(), QStringLiteral("Absolute pressure"),
@@ -169,8 +168,8 @@ void fillStepTable(QTableWidget& table, const std::optional<HomogeneousFlow>& fl
 
 void fillOpinionTable(QTableWidget& table, const OpinionTexts& opinion) {
     prepare(table,
-            {QString(), QStringLiteral("Unit"), QStringLiteral("Sizing model"),
-             QStringLiteral("Homogeneous model"), QStringLiteral("ASHRAE chart")},
+            {QString(), QStringLiteral("Unit"), QStringLiteral("Sizing\nmodel"),
+             QStringLiteral("Homogeneous\nmodel"), QStringLiteral("ASHRAE\nchart")},
             static_cast<int>(opinion.rows.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
         QStringList cells;
@@ -178,6 +177,23 @@ void fillOpinionTable(QTableWidget& table, const OpinionTexts& opinion) {
             cells << toQString(text);
         }
         setRow(table, row, cells);
+    }
+    setTips(table, {QString(), QString(),
+                    QStringLiteral("The sizing model's tube: its length carries the design flow"),
+                    QStringLiteral("The homogeneous flashing-flow model"),
+                    QStringLiteral("The ASHRAE handbook's curve fits for R22; their flow is always "
+                                   "choked")});
+    const QStringList rowTips{
+        QStringLiteral(
+            "The length each method gives the sized bore for the design's flow per circuit"),
+        QStringLiteral("That length as a share of the sized tube's"),
+        QStringLiteral("Choke: the flow reaches the speed of sound of the mixture before the "
+                       "evaporating temperature, so no longer tube carries it further down"),
+        QStringLiteral(
+            "The flow per circuit each method gives the sized tube, at its sized length"),
+        QStringLiteral("The capacity all circuits carry at that flow")};
+    for (int row = 0; row < table.rowCount() && row < rowTips.size(); ++row) {
+        table.item(row, 0)->setToolTip(rowTips[row]);
     }
 }
 

@@ -47,8 +47,8 @@ TEST(ProfileRows, AChokeAtTheInletIsSaidInWordsAndMarked) {
     ASSERT_TRUE(flow && flow->choked());
     const std::string sentence = profileSentence(analysis, *analysis.chosenIndex, false, flow);
     EXPECT_NE(sentence.find("chokes at the tube's inlet"), std::string::npos) << sentence;
-    const auto rows = profileRowTexts(*flow, analysis.bore(*analysis.chosenIndex).lengthFt,
-                                      UnitSystem::English);
+    const auto rows =
+        profileRowTexts(*flow, analysis.bore(*analysis.chosenIndex).lengthFt, UnitSystem::English);
     EXPECT_TRUE(rows.back().choke);
     EXPECT_NE(rows.back().note.find("choke"), std::string::npos);
 }

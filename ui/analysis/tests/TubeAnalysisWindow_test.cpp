@@ -134,7 +134,7 @@ void TubeAnalysisWindowTest::keepsTheUnitsItWasCalculatedIn() {
     QCOMPARE(heading("BoreTable", 3), QStringLiteral("Length\n(m)"));
     QCOMPARE(heading("TubeTable", 1), QStringLiteral("Length\n(m)"));
     QCOMPARE(heading("StepTable", 1), QStringLiteral("Pressure\n(bar abs)"));
-    QCOMPARE(heading("StepTable", 5), QStringLiteral("Length from\nthe inlet\n(m)"));
+    QCOMPARE(heading("StepTable", 5), QStringLiteral("From the inlet\n(m)"));
     QCOMPARE(part<QTableWidget>(analysis, "OpinionTable")->item(0, 1)->text(), QStringLiteral("m"));
     QVERIFY(part<QLabel>(analysis, "Summary")->text().contains("evaporating 5.0 °C"));
     QStringList axes;
