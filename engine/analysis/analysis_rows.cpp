@@ -44,7 +44,7 @@ std::vector<ProfileRowTexts> profileRowTexts(const HomogeneousFlow& flow, double
         // inlet is.
         const bool flashing = (i == 1 && flow.liquidLengthFt > 0) ||
                               (i == 0 && flow.liquidLengthFt == 0 && p.quality == 0);
-        if (flashing && i != last) addNote(row.note, "flashing starts");
+        if (flashing) addNote(row.note, "flashing starts");
         if (!sizedMarked && p.lengthFt >= sizedLengthFt) {
             addNote(row.note,
                     "sized tube ends at " + figureText(Figure::Length, sizedLengthFt, unit));
@@ -106,13 +106,16 @@ std::string profileSentence(const TubeAnalysis& analysis, int index, bool picked
         return text + " The sizing model gives this bore no real tube.";
     }
     const std::string sizedText = figureText(Figure::Length, sized, unit);
-    const std::string end = flow->choked() ? "the choke" : "the evaporating pressure";
-    if (sized >= flow->totalLengthFt) {
-        text += " The flow reaches " + end + " at " + reach +
+    if (flow->choked()) {
+        text += sized >= flow->totalLengthFt
+                    ? " The sized tube ends further on, at " + sizedText + " (dashed)."
+                    : " The sized tube ends before the choke, at " + sizedText + " (dashed).";
+    } else if (sized >= flow->totalLengthFt) {
+        text += " The flow reaches the evaporating pressure at " + reach +
                 ", before the end of the sized tube at " + sizedText + " (dashed).";
     } else {
-        text += " The sized tube ends at " + sizedText + " (dashed), before the flow reaches " +
-                end + " at " + reach + ".";
+        text += " The sized tube ends at " + sizedText +
+                " (dashed), before the flow reaches the evaporating pressure at " + reach + ".";
     }
     return text;
 }
