@@ -245,8 +245,8 @@ std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, bo
     std::vector<CatalogueRowTexts> rows;
     for (const CatalogueTube& tube : tubes.tubes) {
         CatalogueRowTexts row;
-        row.bore = unit == UnitSystem::Metric ? formatPlainDecimal(tube.boreMm)
-                                              : formatFixed(tube.boreIn, 3);
+        row.bore =
+            unit == UnitSystem::Metric ? formatFixed(tube.boreMm, 1) : formatFixed(tube.boreIn, 3);
         row.length = length(tube.lengthFt);
         row.choked = !tube.lengthFt ? "—" : tube.choked ? "yes" : "no";
         row.shortest = length(tube.lengthShortFt);

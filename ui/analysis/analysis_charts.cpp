@@ -434,7 +434,7 @@ QChart* makeCatalogueChart(const CatalogueTubes& tubes, UnitSystem unit) {
         const CatalogueTube& suggested = tubes.tubes[*tubes.suggestedIndex];
         QScatterSeries* mark =
             marker(QStringLiteral("Suggested: %1 %2")
-                       .arg(metric ? toQString(formatPlainDecimal(suggested.boreMm))
+                       .arg(metric ? toQString(formatFixed(suggested.boreMm, 1))
                                    : toQString(formatFixed(suggested.boreIn, 3)),
                             metric ? QStringLiteral("mm") : QStringLiteral("in")),
                    kSuggestedSeries, kChosenColour, 14);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/analysis/figure_texts.h"
 #include "testing/worked_examples.h"
 
@@ -85,6 +87,19 @@ TEST(OpinionTexts, EveryMissingFigureHasItsReason) {
     const OpinionTexts choked = opinionTexts(analyseTube(kChokesAtInlet));
     ASSERT_FALSE(choked.reasons.empty());
     EXPECT_NE(choked.reasons.front().find("chokes at the inlet"), std::string::npos);
+}
+
+// The catalogue rows name each bore as the catalogue does, in the design's series.
+TEST(CatalogueRows, BoresReadAsTheCatalogue) {
+    CalculatedDesign metric = kFirstExample;
+    metric.unit = UnitSystem::Metric;
+    const auto rows =
+        catalogueRowTexts(catalogueTubes(analyseTube(metric)), true, UnitSystem::Metric);
+    EXPECT_EQ(rows.front().bore, "0.5");
+    EXPECT_EQ(rows.back().bore, "2.5");
+    const auto english =
+        catalogueRowTexts(catalogueTubes(analyseTube(kFirstExample)), true, UnitSystem::English);
+    EXPECT_EQ(english.front().bore, "0.026");
 }
 
 }  // namespace
