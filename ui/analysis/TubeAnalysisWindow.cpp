@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -21,6 +22,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "engine/analysis/analysis_rows.h"
@@ -115,13 +117,32 @@ int heightForRows(const QTableWidget& table, int rows) {
            table.horizontalScrollBar()->sizeHint().height();
 }
 
+// A chart view whose points show their figures when the pointer rests near them.
+class ReadOutView : public QChartView {
+  public:
+    ReadOutView() { setMouseTracking(true); }
+
+  protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        QChartView::mouseMoveEvent(event);
+        const QString text =
+            chart() ? readOutAt(*chart(), chart()->mapFromScene(mapToScene(event->pos())))
+                    : QString();
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(event->globalPosition().toPoint(), text, this);
+        }
+    }
+};
+
 }  // namespace
 
 TubeAnalysisWindow::ChartPanel TubeAnalysisWindow::newChartPanel(const char* name) {
     ChartPanel panel;
     panel.widget = new QWidget;
     panel.widget->setObjectName(QString::fromLatin1(name) + QStringLiteral("Panel"));
-    panel.view = new QChartView;
+    panel.view = new ReadOutView;
     panel.view->setObjectName(QString::fromLatin1(name));
     panel.view->setRenderHint(QPainter::Antialiasing);
     panel.view->setMinimumSize(260, 170);

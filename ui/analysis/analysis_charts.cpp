@@ -2,14 +2,12 @@
 
 #include <QAreaSeries>
 #include <QChart>
-#include <QCursor>
 #include <QFont>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPen>
 #include <QScatterSeries>
-#include <QToolTip>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -37,6 +35,9 @@ const QColor kChosenColour{40, 140, 60};
 const QColor kChokeColour{200, 30, 30};
 const QColor kSizedColour{90, 90, 90};
 
+// The design's unit system, kept on the chart for its read-outs.
+const char* const kUnit = "readOutUnit";
+
 // A series the chart's own legend leaves out, its name shown only on hovering.
 const char* const kUnlisted = "unlisted";
 
@@ -47,8 +48,9 @@ QFont chartFont(double points, bool bold = false) {
     return font;
 }
 
-QChart* newChart(const QString& title) {
+QChart* newChart(const QString& title, UnitSystem unit = UnitSystem::English) {
     auto* chart = new QChart;
+    chart->setProperty(kUnit, static_cast<int>(unit));
     chart->setTitle(title);
     chart->setTitleFont(chartFont(10, true));
     chart->legend()->hide();  // legendText names the series beneath the chart, wrapped
@@ -80,20 +82,27 @@ QString shown(Figure figure, double value, UnitSystem unit) {
                : QStringLiteral("%1 %2").arg(toQString(number), toQString(format.unit));
 }
 
-// Hovering a point of the series shows its figures.
-void readOut(QXYSeries* series, Figure xFigure, Figure yFigure, UnitSystem unit) {
-    QObject::connect(series, &QXYSeries::hovered, series,
-                     [series, xFigure, yFigure, unit](const QPointF& point, bool entering) {
-                         if (!entering) {
-                             QToolTip::hideText();
-                             return;
-                         }
-                         QToolTip::showText(
-                             QCursor::pos(),
-                             QStringLiteral("%1\n%2, %3")
-                                 .arg(series->name(), shown(xFigure, point.x(), unit),
-                                      shown(yFigure, point.y(), unit)));
-                     });
+// What the read-out shows of a point: a figure of the table, or a bore in inches or mm.
+constexpr int kBoreInches = -1;
+constexpr int kBoreMillimetres = -2;
+const char* const kXFigure = "readOutX";
+const char* const kYFigure = "readOutY";
+
+QString readOutText(int figure, double value, UnitSystem unit) {
+    if (figure == kBoreInches) return QString::number(value, 'f', 3) + QStringLiteral(" in bore");
+    if (figure == kBoreMillimetres) {
+        return QString::number(value, 'f', 1) + QStringLiteral(" mm bore");
+    }
+    return shown(static_cast<Figure>(figure), value, unit);
+}
+
+// Hovering a point of the series shows its figures (see readOutAt).
+void readOut(QXYSeries* series, int xFigure, Figure yFigure) {
+    series->setProperty(kXFigure, xFigure);
+    series->setProperty(kYFigure, static_cast<int>(yFigure));
+}
+void readOut(QXYSeries* series, Figure xFigure, Figure yFigure) {
+    readOut(series, static_cast<int>(xFigure), yFigure);
 }
 
 void attach(QChart& chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
@@ -173,7 +182,7 @@ struct ProfileSide {
 
 QChart* profileChart(const HomogeneousFlow& flow, double sizedLengthFt, UnitSystem unit,
                      const QString& title, ProfileSide leftSide, ProfileSide rightSide) {
-    QChart* chart = newChart(title);
+    QChart* chart = newChart(title, unit);
     auto* x = newAxis<QValueAxis>(heading("Length from the inlet", Figure::Length, unit));
     auto* left = newAxis<QValueAxis>(heading(leftSide.name, leftSide.figure, unit));
     auto* right = newAxis<QValueAxis>(heading(rightSide.name, rightSide.figure, unit));
@@ -193,7 +202,7 @@ QChart* profileChart(const HomogeneousFlow& flow, double sizedLengthFt, UnitSyst
             span.add(value);
         }
         attach(*chart, curve, x, axis);
-        readOut(curve, Figure::Length, side.figure, unit);
+        readOut(curve, Figure::Length, side.figure);
         axis->setLinePenColor(colour);
         return curve;
     };
@@ -207,7 +216,7 @@ QChart* profileChart(const HomogeneousFlow& flow, double sizedLengthFt, UnitSyst
             QScatterSeries* choke = marker(QStringLiteral("Choke"), kChokeSeries, kChokeColour, 12);
             choke->append(curve->points().constLast());
             attach(*chart, choke, x, axis);
-            readOut(choke, Figure::Length, figure, unit);
+            readOut(choke, Figure::Length, figure);
             if (curve == rightCurve) unlist(choke);  // one entry names both marks
         }
     }
@@ -235,7 +244,7 @@ QChart* profileChart(const HomogeneousFlow& flow, double sizedLengthFt, UnitSyst
 
 QChart* makeBoreChart(const TubeAnalysis& analysis) {
     const UnitSystem unit = analysis.calculated.unit;
-    QChart* chart = newChart(QStringLiteral("Tube length of each standard bore"));
+    QChart* chart = newChart(QStringLiteral("Tube length of each standard bore"), unit);
     auto* x = newAxis<QValueAxis>(QStringLiteral("Bore (in)"));
     auto* y = newAxis<QLogValueAxis>(heading("Length", Figure::Length, unit));
     chart->addAxis(x, Qt::AlignBottom);
@@ -275,19 +284,13 @@ QChart* makeBoreChart(const TubeAnalysis& analysis) {
                    kChosenBoreSeries, kChosenColour, 14);
         mark->append(chosen.bore.diameterFt * kInchesPerFoot, length(chosen.lengthFt, unit));
         attach(*chart, mark, x, y);
+        readOut(mark, kBoreInches, Figure::Length);
     }
     x->setRange(0, kBoreAxisEndIn);
     x->setTickCount(8);
     x->setLabelFormat(QStringLiteral("%.2f"));
     padLogAxis(y, span);
-    // The read-out's bore is in inches here, whatever the design's units.
-    QObject::connect(
-        points, &QXYSeries::hovered, points, [unit](const QPointF& point, bool entering) {
-            if (!entering) return QToolTip::hideText();
-            QToolTip::showText(QCursor::pos(), QStringLiteral("%1 in bore: %2")
-                                                   .arg(QString::number(point.x(), 'f', 3),
-                                                        shown(Figure::Length, point.y(), unit)));
-        });
+    readOut(points, kBoreInches, Figure::Length);
     return chart;
 }
 
@@ -308,7 +311,7 @@ QChart* makeQualityChart(const HomogeneousFlow& flow, double sizedLengthFt, Unit
 
 QChart* makeOpinionChart(const TubeAnalysis& analysis, const OpinionCurves& curves) {
     const UnitSystem unit = analysis.calculated.unit;
-    QChart* chart = newChart(QStringLiteral("Flow of the sized bore by length"));
+    QChart* chart = newChart(QStringLiteral("Flow of the sized bore by length"), unit);
     auto* x = newAxis<QLogValueAxis>(heading("Tube length", Figure::Length, unit));
     auto* y = newAxis<QValueAxis>(heading("Flow per circuit", Figure::MassFlow, unit));
     chart->addAxis(x, Qt::AlignBottom);
@@ -326,7 +329,7 @@ QChart* makeOpinionChart(const TubeAnalysis& analysis, const OpinionCurves& curv
             ySpan.add(value);
         }
         attach(*chart, series, x, y);
-        readOut(series, Figure::Length, Figure::MassFlow, unit);
+        readOut(series, Figure::Length, Figure::MassFlow);
     };
     curve(QStringLiteral("Sizing model"), kLengthColour, curves.sizing);
     curve(QStringLiteral("Homogeneous model"), kSecondColour, curves.homogeneous);
@@ -357,7 +360,8 @@ QChart* makeOpinionChart(const TubeAnalysis& analysis, const OpinionCurves& curv
 
 QChart* makeCatalogueChart(const CatalogueTubes& tubes, UnitSystem unit) {
     const bool metric = unit == UnitSystem::Metric;
-    QChart* chart = newChart(QStringLiteral("Length of each catalogue bore at the design flow"));
+    QChart* chart =
+        newChart(QStringLiteral("Length of each catalogue bore at the design flow"), unit);
     auto* x =
         newAxis<QLogValueAxis>(metric ? QStringLiteral("Bore (mm)") : QStringLiteral("Bore (in)"));
     auto* y = newAxis<QLogValueAxis>(heading("Length", Figure::Length, unit));
@@ -410,15 +414,7 @@ QChart* makeCatalogueChart(const CatalogueTubes& tubes, UnitSystem unit) {
     attach(*chart, nominal, x, y);
     attach(*chart, points, x, y);
     unlist(points);
-    QObject::connect(
-        points, &QXYSeries::hovered, points, [unit, metric](const QPointF& point, bool entering) {
-            if (!entering) return QToolTip::hideText();
-            QToolTip::showText(QCursor::pos(),
-                               QStringLiteral("%1 %2 bore: %3")
-                                   .arg(QString::number(point.x(), 'f', metric ? 1 : 3),
-                                        metric ? QStringLiteral("mm") : QStringLiteral("in"),
-                                        shown(Figure::Length, point.y(), unit)));
-        });
+    readOut(points, metric ? kBoreMillimetres : kBoreInches, Figure::Length);
     for (const double feet : {usual.shortestFt, usual.longestFt}) {
         QLineSeries* limit =
             line(QStringLiteral("Usual lengths: %1 to %2")
@@ -440,6 +436,7 @@ QChart* makeCatalogueChart(const CatalogueTubes& tubes, UnitSystem unit) {
                    kSuggestedSeries, kChosenColour, 14);
         mark->append(bore(suggested), length(*suggested.lengthFt, unit));
         attach(*chart, mark, x, y);
+        readOut(mark, metric ? kBoreMillimetres : kBoreInches, Figure::Length);
     }
     return chart;
 }
@@ -470,6 +467,27 @@ QString legendText(const QChart& chart) {
                        .arg(colour.name(), mark, series->name().toHtmlEscaped());
     }
     return entries.join(QStringLiteral(" &nbsp; "));
+}
+
+QString readOutAt(QChart& chart, const QPointF& position) {
+    constexpr double kReach = 8.0;  // pixels
+    const auto unit = static_cast<UnitSystem>(chart.property(kUnit).toInt());
+    double nearest = kReach;
+    QString text;
+    for (QAbstractSeries* series : chart.series()) {
+        auto* xy = qobject_cast<QXYSeries*>(series);
+        if (!xy || !xy->property(kXFigure).isValid()) continue;
+        for (const QPointF& point : xy->points()) {
+            const double distance = QLineF(chart.mapToPosition(point, xy), position).length();
+            if (distance > nearest) continue;  // a tie goes to the mark drawn on top
+            nearest = distance;
+            text =
+                QStringLiteral("%1: %2, %3")
+                    .arg(xy->name(), readOutText(xy->property(kXFigure).toInt(), point.x(), unit),
+                         readOutText(xy->property(kYFigure).toInt(), point.y(), unit));
+        }
+    }
+    return text;
 }
 
 }  // namespace capillary

@@ -8,6 +8,7 @@
 #include "engine/flow/homogeneous_flow.h"
 
 class QChart;
+class QPointF;
 
 namespace capillary {
 
@@ -43,6 +44,11 @@ QChart* makeCatalogueChart(const CatalogueTubes& tubes, UnitSystem unit);
 
 // An empty chart with a title that says why there is nothing to draw.
 QChart* makeEmptyChart(const QString& why);
+
+// The figures of the chart's point nearest `position` (in the chart's coordinates), within a
+// few pixels, as a hovering read-out shows them: "Pressure: 5.405 ft, 209.9 psia"; empty when
+// no point is that near.
+QString readOutAt(QChart& chart, const QPointF& position);
 
 // The chart's series as rich text, a coloured mark and the name each, to wrap beneath it.
 QString legendText(const QChart& chart);

@@ -63,6 +63,7 @@ class TubeAnalysisWindowTest : public QObject {
     void clearedResultsGreyTheFigures();
     void tubesTabSuggestsATube();
     void nothingCutAt1024By768();
+    void hoveringAPointShowsItsFigures();
 
   private:
     void calculate(const QStringList& typed, UnitSystem unit = UnitSystem::English) {
@@ -432,6 +433,22 @@ void TubeAnalysisWindowTest::nothingCutAt1024By768() {
     }
     auto* steps = part<QTableWidget>(analysis, "StepTable");
     QVERIFY(steps->viewport()->height() >= 8 * steps->rowHeight(0));
+}
+
+void TubeAnalysisWindowTest::hoveringAPointShowsItsFigures() {
+    calculate(kFirstExample);
+    TubeAnalysisWindow* analysis = openAnalysis();
+    QChart* chart = part<QChartView>(analysis, "BoreChart")->chart();
+    QXYSeries* chosen = nullptr;
+    for (QAbstractSeries* s : chart->series()) {
+        if (s->objectName() == QLatin1String(kChosenBoreSeries))
+            chosen = qobject_cast<QXYSeries*>(s);
+    }
+    QVERIFY(chosen);
+    const QPointF at = chart->mapToPosition(chosen->points().constFirst(), chosen);
+    QCOMPARE(readOutAt(*chart, at + QPointF(2, 2)),
+             QStringLiteral("Line size 0.09 in: 0.090 in bore, 22.11 ft"));
+    QCOMPARE(readOutAt(*chart, QPointF(0, 0)), QString());
 }
 
 QTEST_MAIN(TubeAnalysisWindowTest)
