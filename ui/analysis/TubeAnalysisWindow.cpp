@@ -117,23 +117,33 @@ int heightForRows(const QTableWidget& table, int rows) {
            table.horizontalScrollBar()->sizeHint().height();
 }
 
-// A chart view whose points show their figures when the pointer rests near them.
+// A chart view whose points show their figures when the pointer rests near them, in a tooltip
+// and in the window's read-out line.
 class ReadOutView : public QChartView {
   public:
-    ReadOutView() { setMouseTracking(true); }
+    explicit ReadOutView(QLabel* line) : line_(line) { viewport()->setMouseTracking(true); }
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override {
         QChartView::mouseMoveEvent(event);
+
         const QString text =
             chart() ? readOutAt(*chart(), chart()->mapFromScene(mapToScene(event->pos())))
                     : QString();
+        line_->setText(text);
         if (text.isEmpty()) {
             QToolTip::hideText();
         } else {
             QToolTip::showText(event->globalPosition().toPoint(), text, this);
         }
     }
+    void leaveEvent(QEvent* event) override {
+        QChartView::leaveEvent(event);
+        line_->clear();
+    }
+
+  private:
+    QLabel* line_;
 };
 
 }  // namespace
@@ -142,7 +152,7 @@ TubeAnalysisWindow::ChartPanel TubeAnalysisWindow::newChartPanel(const char* nam
     ChartPanel panel;
     panel.widget = new QWidget;
     panel.widget->setObjectName(QString::fromLatin1(name) + QStringLiteral("Panel"));
-    panel.view = new ReadOutView;
+    panel.view = new ReadOutView(readOut_);
     panel.view->setObjectName(QString::fromLatin1(name));
     panel.view->setRenderHint(QPainter::Antialiasing);
     panel.view->setMinimumSize(260, 170);
@@ -174,6 +184,9 @@ TubeAnalysisWindow::TubeAnalysisWindow(PlatformServices& services, QWidget* pare
     setFont(readableFont());
 
     summary_ = sentence(kNoDesign, "Summary");
+    readOut_ = new QLabel;
+    readOut_->setObjectName(QStringLiteral("ReadOut"));
+    readOut_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QFont bold = summary_->font();
     bold.setBold(true);
     summary_->setFont(bold);
@@ -196,7 +209,7 @@ TubeAnalysisWindow::TubeAnalysisWindow(PlatformServices& services, QWidget* pare
     buttons->addWidget(copyTable_);
     buttons->addWidget(saveTable_);
     buttons->addWidget(saveChart_);
-    buttons->addStretch();
+    buttons->addWidget(readOut_, 1);
     connect(copyTable_, &QPushButton::clicked, this, &TubeAnalysisWindow::copyVisibleTable);
     connect(saveTable_, &QPushButton::clicked, this, &TubeAnalysisWindow::saveVisibleTable);
     connect(saveChart_, &QPushButton::clicked, this, &TubeAnalysisWindow::saveVisibleChart);

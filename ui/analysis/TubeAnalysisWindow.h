@@ -80,6 +80,7 @@ class TubeAnalysisWindow : public QWidget {
     QString lastChart_;
 
     QLabel* summary_ = nullptr;
+    QLabel* readOut_ = nullptr;  // the figures of the chart point under the pointer
     QTabWidget* tabs_ = nullptr;
     QPushButton* copyTable_ = nullptr;
     QPushButton* saveTable_ = nullptr;

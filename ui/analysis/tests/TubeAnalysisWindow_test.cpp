@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -449,6 +450,14 @@ void TubeAnalysisWindowTest::hoveringAPointShowsItsFigures() {
     QCOMPARE(readOutAt(*chart, at + QPointF(2, 2)),
              QStringLiteral("Line size 0.09 in: 0.090 in bore, 22.11 ft"));
     QCOMPARE(readOutAt(*chart, QPointF(0, 0)), QString());
+    // The pointer resting there shows it.
+    auto* view = part<QChartView>(analysis, "BoreChart");
+    const QPoint spot = view->mapFromScene(chart->mapToScene(at));
+    QMouseEvent move(QEvent::MouseMove, spot, view->viewport()->mapToGlobal(spot), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QCOMPARE(part<QLabel>(analysis, "ReadOut")->text(),
+             QStringLiteral("Line size 0.09 in: 0.090 in bore, 22.11 ft"));
 }
 
 QTEST_MAIN(TubeAnalysisWindowTest)
