@@ -1,5 +1,7 @@
 #include "ui/analysis/TubeAnalysisWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -15,6 +17,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -36,6 +39,9 @@
 
 namespace capillary {
 namespace {
+
+// The room the window and a page take around their contents, pixels.
+constexpr int kPageMargin = 48;
 
 // 1280 x 700 fits a 1366 x 768 screen with room for the desktop's own bars.
 constexpr QSize kStartSize{1280, 700};
@@ -155,7 +161,7 @@ TubeAnalysisWindow::ChartPanel TubeAnalysisWindow::newChartPanel(const char* nam
     panel.view = new ReadOutView(readOut_);
     panel.view->setObjectName(QString::fromLatin1(name));
     panel.view->setRenderHint(QPainter::Antialiasing);
-    panel.view->setMinimumSize(260, 170);
+    panel.view->setMinimumSize(260, 210);
     panel.legend = new QLabel;
     panel.legend->setObjectName(QString::fromLatin1(name) + QStringLiteral("Legend"));
     panel.legend->setWordWrap(true);
@@ -230,7 +236,8 @@ TubeAnalysisWindow::TubeAnalysisWindow(PlatformServices& services, QWidget* pare
     layout->addWidget(summary_);
     // On a screen too small for the tabs at their least (a large scale factor), they scroll
     // rather than push the window past the screen.
-    auto* pages = new QScrollArea;
+    pages_ = new QScrollArea;
+    auto* pages = pages_;
     pages->setObjectName(QStringLiteral("Pages"));
     pages->setWidgetResizable(true);
     pages->setFrameShape(QFrame::NoFrame);
@@ -253,6 +260,7 @@ QWidget* TubeAnalysisWindow::makeBoresTab() {
         if (row >= 0 && profileBore_ != row + 1) showProfileOf(row + 1, true);
     });
     auto* splitter = new QSplitter(Qt::Horizontal);
+    sideBySide_.push_back(splitter);
     splitter->addWidget(boreTable_);
     splitter->addWidget(boreChart_.widget);
     splitter->setStretchFactor(0, 0);
@@ -291,6 +299,7 @@ QWidget* TubeAnalysisWindow::makeTubesTab() {
     setting->addWidget(label);
     setting->addWidget(tolerance_);
     auto* splitter = new QSplitter(Qt::Horizontal);
+    sideBySide_.push_back(splitter);
     splitter->addWidget(tubeTable_);
     splitter->addWidget(tubeChart_.widget);
     splitter->setStretchFactor(0, 0);
@@ -310,6 +319,7 @@ QWidget* TubeAnalysisWindow::makeAlongTab() {
     profileCharts_ = new QWidget;
     profileCharts_->setObjectName(QStringLiteral("ProfileCharts"));
     auto* charts = new QHBoxLayout(profileCharts_);
+    profileChartsLayout_ = charts;
     charts->setContentsMargins(0, 0, 0, 0);
     charts->addWidget(pressureChart_.widget);
     charts->addWidget(qualityChart_.widget);
@@ -348,6 +358,7 @@ QWidget* TubeAnalysisWindow::makeOpinionTab() {
     column->addWidget(chartAssumption_);
     column->addStretch();
     auto* splitter = new QSplitter(Qt::Horizontal);
+    sideBySide_.push_back(splitter);
     splitter->addWidget(left);
     splitter->addWidget(opinionChart_.widget);
     splitter->setStretchFactor(0, 1);
@@ -400,6 +411,7 @@ void TubeAnalysisWindow::showDesign(const CalculatedDesign& design) {
     showOpinion();
     // Without a chosen bore the widest is shown, as the one nearest to meeting the limit.
     showProfileOf(a.chosenIndex.value_or(kBoreCount), false);
+    arrangeForWidth();  // the tables' widths may have changed
 }
 
 void TubeAnalysisWindow::markStale() {
@@ -474,6 +486,31 @@ void TubeAnalysisWindow::showProfileOf(int boreIndex, bool picked) {
     stepTable_->scrollToTop();  // each bore's steps start at the inlet
     const QSignalBlocker picking(boreTable_);
     boreTable_->selectRow(boreIndex - 1);
+}
+
+// What stands side by side on a wide window goes one above the other on a narrow one (a small
+// screen, a large scale factor), so that the pages scroll one way at most.
+void TubeAnalysisWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    arrangeForWidth();
+}
+
+void TubeAnalysisWindow::arrangeForWidth() {
+    const int available = width() - 2 * kPageMargin;
+    for (QSplitter* splitter : sideBySide_) {
+        int needed = splitter->handleWidth();
+        for (int i = 0; i < splitter->count(); ++i) {
+            const QWidget* side = splitter->widget(i);
+            needed += std::max(side->minimumWidth(), side->minimumSizeHint().width());
+        }
+        splitter->setOrientation(available >= needed ? Qt::Horizontal : Qt::Vertical);
+    }
+    int charts = 0;
+    for (const ChartPanel* panel : {&pressureChart_, &qualityChart_}) {
+        charts += panel->view->minimumWidth();
+    }
+    profileChartsLayout_->setDirection(available >= charts + kPageMargin ? QBoxLayout::LeftToRight
+                                                                         : QBoxLayout::TopToBottom);
 }
 
 bool TubeAnalysisWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -3,14 +3,18 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 #include "engine/analysis/tube_analysis.h"
 
+class QBoxLayout;
 class QChart;
 class QChartView;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
 class QTabWidget;
 class QTableWidget;
 
@@ -47,6 +51,7 @@ class TubeAnalysisWindow : public QWidget {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     // A chart with its legend wrapped beneath it.
@@ -62,6 +67,7 @@ class TubeAnalysisWindow : public QWidget {
     QWidget* makeTubesTab();
     QWidget* makeAlongTab();
     QWidget* makeOpinionTab();
+    void arrangeForWidth();
     void showProfileOf(int boreIndex, bool picked);
     void showCatalogue();
     void showOpinion();
@@ -79,6 +85,9 @@ class TubeAnalysisWindow : public QWidget {
     QString lastTable_;
     QString lastChart_;
 
+    QScrollArea* pages_ = nullptr;
+    std::vector<QSplitter*> sideBySide_;  // table and chart, or two columns, side by side
+    QBoxLayout* profileChartsLayout_ = nullptr;
     QLabel* summary_ = nullptr;
     QLabel* readOut_ = nullptr;  // the figures of the chart point under the pointer
     QTabWidget* tabs_ = nullptr;
