@@ -17,8 +17,6 @@
 
 #include "engine/analysis/figure_texts.h"
 #include "engine/core/fixed_point.h"
-#include "engine/flow/ashrae_chart.h"
-#include "engine/flow/flow_profile_figures.h"
 #include "engine/sizing/Mdlfitting.h"
 #include "ui/common/qt_text.h"
 
