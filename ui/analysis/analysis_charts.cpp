@@ -445,6 +445,8 @@ QString legendText(const QChart& chart) {
     QStringList entries;
     for (const QAbstractSeries* series : chart.series()) {
         if (series->property(kUnlisted).toBool() || series->name().isEmpty()) continue;
+        const auto* points = qobject_cast<const QXYSeries*>(series);
+        if (points && points->count() == 0) continue;  // nothing drawn, nothing named
         QColor colour;
         QString mark = QStringLiteral("━━");
         if (const auto* scatter = qobject_cast<const QScatterSeries*>(series)) {
