@@ -294,7 +294,7 @@ QChart* makeBoreChart(const TubeAnalysis& analysis) {
 
 QChart* makePressureChart(const HomogeneousFlow& flow, double sizedLengthFt, UnitSystem unit) {
     return profileChart(
-        flow, sizedLengthFt, unit, QStringLiteral("Pressure and temperature along the tube"),
+        flow, sizedLengthFt, unit, QStringLiteral("Pressure and temperature"),
         {"Pressure", Figure::Pressure, [](const FlowProfilePoint& p) { return p.pressurePsia; }},
         {"Temperature", Figure::Temperature,
          [](const FlowProfilePoint& p) { return p.temperatureF; }});
@@ -302,7 +302,7 @@ QChart* makePressureChart(const HomogeneousFlow& flow, double sizedLengthFt, Uni
 
 QChart* makeQualityChart(const HomogeneousFlow& flow, double sizedLengthFt, UnitSystem unit) {
     return profileChart(
-        flow, sizedLengthFt, unit, QStringLiteral("Quality and velocity along the tube"),
+        flow, sizedLengthFt, unit, QStringLiteral("Quality and velocity"),
         {"Quality", Figure::Quality, [](const FlowProfilePoint& p) { return p.quality; }},
         {"Velocity", Figure::Velocity, [](const FlowProfilePoint& p) { return p.velocityFtPerS; }});
 }
@@ -358,8 +358,7 @@ QChart* makeOpinionChart(const TubeAnalysis& analysis, const OpinionCurves& curv
 
 QChart* makeCatalogueChart(const CatalogueTubes& tubes, UnitSystem unit) {
     const bool metric = unit == UnitSystem::Metric;
-    QChart* chart =
-        newChart(QStringLiteral("Length of each catalogue bore at the design flow"), unit);
+    QChart* chart = newChart(QStringLiteral("Length of each catalogue bore"), unit);
     auto* x =
         newAxis<QLogValueAxis>(metric ? QStringLiteral("Bore (mm)") : QStringLiteral("Bore (in)"));
     auto* y = newAxis<QLogValueAxis>(heading("Length", Figure::Length, unit));
