@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/analysis/chart_reach_text.h"
 #include "engine/analysis/figure_texts.h"
 #include "engine/analysis/second_opinion.h"
 #include "engine/core/fixed_point.h"
@@ -17,39 +18,8 @@ std::string flowLine(const FlowRating& flow, UnitSystem unit) {
            capacityText(flow.capacityTons, unit);
 }
 
-// "0.026 to 0.090 in", in the run's units.
-std::string spanText(const ChartSpan& span, double toMetric, int metricDecimals,
-                     std::string_view metricUnit, int englishDecimals, std::string_view englishUnit,
-                     UnitSystem unit) {
-    const bool metric = unit == UnitSystem::Metric;
-    const double factor = metric ? toMetric : 1.0;
-    const int decimals = metric ? metricDecimals : englishDecimals;
-    return fmt::format("{} to {} {}", formatFixed(span.lowest * factor, decimals),
-                       formatFixed(span.highest * factor, decimals),
-                       metric ? metricUnit : englishUnit);
-}
-
 // Why the chart gives no flow for the tube.
-std::string chartNote(const RatingRun& run) {
-    const UnitSystem unit = run.unit;
-    switch (run.chartReach) {
-        case ChartReach::OtherRefrigerant:
-            return fmt::format("holds for {} only", kChartRefrigerant);
-        case ChartReach::Bore:
-            return "covers bores of " +
-                   spanText(kChartBoreIn, kMillimetresPerInch, 2, "mm", 3, "in", unit) + " only";
-        case ChartReach::Length:
-            return "covers tubes " +
-                   spanText(kChartLengthIn, kMillimetresPerInch / 1000, 2, "m", 0, "in", unit) +
-                   " long only";
-        case ChartReach::Subcooling:
-            return "covers subcooling of " +
-                   spanText(kChartSubcoolingF, 1 / 1.8, 1, "K", 0, "F", unit) + " only";
-        case ChartReach::Within:
-            break;
-    }
-    return "gives no flow for this tube";
-}
+std::string chartNote(const RatingRun& run) { return chartReachText(run.chartReach, run.unit); }
 
 std::string chartLine(const RatingRun& run) {
     return run.chart ? flowLine(*run.chart, run.unit) : chartNote(run);

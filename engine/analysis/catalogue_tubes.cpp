@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/analysis/design_conditions.h"
+#include "engine/analysis/figure_texts.h"
 #include "engine/core/fixed_point.h"
 #include "engine/flow/ashrae_chart.h"
 #include "engine/flow/homogeneous_flow.h"
@@ -68,9 +69,9 @@ std::string boreText(double boreIn, UnitSystem unit) {
     return formatFixed(boreIn, 3) + " in";
 }
 
+// In the one label and precision of a length (figure_texts.h), as the tables show it.
 std::string lengthWords(double feet, UnitSystem unit) {
-    if (unit == UnitSystem::Metric) return formatFixed(feet * kMetrePerFoot, 2) + " m";
-    return formatFixed(feet, 1) + " ft";
+    return figureText(Figure::Length, feet, unit);
 }
 
 std::string suggestionSentence(const CatalogueTube& tube, UsualLengths usual, UnitSystem unit) {

@@ -1,12 +1,12 @@
 #include "engine/analysis/tube_analysis.h"
 
+#include <cmath>
+
 #include "engine/analysis/design_conditions.h"
 #include "engine/analysis/figure_texts.h"
 #include "engine/core/fixed_point.h"
 #include "engine/core/units.h"
 #include "engine/flow/tube_rating.h"
-#include "engine/input/unit_labels.h"
-#include "engine/sizing/output_texts.h"
 
 namespace capillary {
 
@@ -26,17 +26,13 @@ TubeAnalysis analyseTube(const CalculatedDesign& calculated) {
 
 std::string designSummary(const CalculatedDesign& c) {
     const UnitSystem unit = c.unit;
-    const bool metric = unit == UnitSystem::Metric;
-    const double subcooling =
-        metric ? toMetric(Quantity::TemperatureDifference, c.design.sc) : c.design.sc;
-    const double gradient =
-        metric ? toMetric(Quantity::PressureGradient, c.design.dpd) : c.design.dpd;
     const std::string circuits = formatPlainDecimal(c.circuits);
-    return std::string(c.refrigerant.name()) + ", " + capacityText(c.design.CAPACITY, unit) +
-           ", evaporating " + temperatureText(c.design.et, unit) + ", condensing " +
-           temperatureText(c.design.ct, unit) + ", subcooling " + formatFixed(subcooling, 1) +
-           (metric ? " K" : " F") + ", at most " + formatPlainDecimal(roundHalfAway(gradient, 2)) +
-           " " + std::string(unitCaption(unitLabels(unit).Label2)) + ", " + circuits +
+    return std::string(c.refrigerant.name()) + ", " +
+           figureText(Figure::Capacity, c.design.CAPACITY, unit) + ", evaporating " +
+           figureText(Figure::Temperature, c.design.et, unit) + ", condensing " +
+           figureText(Figure::Temperature, c.design.ct, unit) + ", subcooling " +
+           figureText(Figure::TemperatureDifference, c.design.sc, unit) + ", at most " +
+           figureText(Figure::Gradient, c.design.dpd, unit) + ", " + circuits +
            (c.circuits == 1 ? " circuit" : " circuits");
 }
 
@@ -67,15 +63,19 @@ std::optional<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis)
 
 std::vector<BoreRowTexts> boreRowTexts(const TubeAnalysis& analysis) {
     const UnitSystem unit = analysis.calculated.unit;
+    const auto number = [unit](Figure figure, double value) {
+        return std::isfinite(value) ? figureNumber(figure, value, unit) : std::string("—");
+    };
     std::vector<BoreRowTexts> rows;
     for (const BoreEvaluation& bore : analysis.bores) {
-        const BoreFigureTexts figures = formatBoreFigures(bore, unit);
-        const double dp = bore.totalPressureDropPsi;
         const double inches = bore.bore.diameterFt * kInchesPerFoot;
-        rows.push_back({std::string(bore.bore.label), formatFixed(inches * kMillimetresPerInch, 2),
-                        figures.velocity, figures.length,
-                        formatFixed(unit == UnitSystem::Metric ? dp * kBarPerPsi : dp, 0),
-                        figures.gradient, bore.accepted, analysis.chosenIndex == bore.index});
+        rows.push_back({std::string(bore.bore.label),
+                        number(Figure::BoreMillimetres, inches * kMillimetresPerInch),
+                        number(Figure::Velocity, bore.meanVelocityFtPerS),
+                        number(Figure::Length, bore.lengthFt),
+                        number(Figure::PressureDrop, bore.totalPressureDropPsi),
+                        number(Figure::Gradient, bore.gradientPsiPerFt), bore.accepted,
+                        analysis.chosenIndex == bore.index});
     }
     return rows;
 }

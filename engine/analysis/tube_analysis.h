@@ -40,7 +40,7 @@ struct TubeAnalysis {
 
 TubeAnalysis analyseTube(const CalculatedDesign& calculated);
 
-// One line naming the design in its own units: "R22, 1.00 tons, evaporating 40.0 F, …".
+// One line naming the design in its own units: "R22, 1.00 tons, evaporating 40.0 °F, …".
 std::string designSummary(const CalculatedDesign& calculated);
 
 // The homogeneous flashing-flow model along bore `index` (1 … 14) at the design's flow.
@@ -53,8 +53,8 @@ std::optional<SecondOpinion> secondOpinionOnChosen(const TubeAnalysis& analysis)
 // homogeneous model; none when no bore was chosen or the model cannot rate it.
 std::optional<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis);
 
-// A bore of the table as texts in the design's units, the figures as the result boxes (and
-// capillary-size --bores) show them.
+// A bore of the table as texts in the design's units, each figure in the analysis window's
+// label and precision for its quantity (figure_texts.h).
 struct BoreRowTexts {
     std::string boreInches;
     std::string boreMillimetres;

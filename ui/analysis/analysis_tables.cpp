@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "engine/analysis/figure_texts.h"
-#include "engine/core/fixed_point.h"
-#include "engine/flow/flow_profile_figures.h"
-#include "engine/input/unit_labels.h"
 #include "io/csv_text.h"
 #include "ui/common/qt_text.h"
 
@@ -21,11 +18,22 @@ namespace capillary {
 namespace {
 
 const QColor kChosenShade{220, 238, 214};
+const QColor kChokeShade{250, 218, 214};
+const QColor kSizedShade{228, 228, 228};
 
 // A heading on two lines, the unit beneath the name, so that narrow columns keep it whole; the
 // texts copied or saved put it on one line.
-QString withUnit(const QString& name, std::string_view unit) {
-    return unit.empty() ? name : QStringLiteral("%1\n(%2)").arg(name, toQString(unit));
+QString withUnit(const QString& name, Figure figure, UnitSystem unit) {
+    const std::string_view label = figureFormat(figure, unit).unit;
+    return label.empty() ? name : QStringLiteral("%1\n(%2)").arg(name, toQString(label));
+}
+
+void setTips(QTableWidget& table, const QStringList& tips) {
+    for (int column = 0; column < tips.size() && column < table.columnCount(); ++column) {
+        if (QTableWidgetItem* heading = table.horizontalHeaderItem(column)) {
+            heading->setToolTip(tips[column]);
+        }
+    }
 }
 
 void setRow(QTableWidget& table, int row, const QStringList& texts, bool chosen = false) {
@@ -35,6 +43,7 @@ void setRow(QTableWidget& table, int row, const QStringList& texts, bool chosen 
         // Figures to the right, words (and bore labels) to the left.
         bool figure = false;
         texts[column].toDouble(&figure);
+        figure = figure || texts[column] == QStringLiteral("—");
         item->setTextAlignment(figure && column > 0 ? Qt::AlignRight | Qt::AlignVCenter
                                                     : Qt::AlignLeft | Qt::AlignVCenter);
         item->setData(kChosenRole, chosen);
@@ -88,15 +97,23 @@ QString joinedTable(const QTableWidget& table,
 }  // namespace
 
 void fillBoreTable(QTableWidget& table, const TubeAnalysis& analysis) {
-    const UnitLabels& labels = unitLabels(analysis.calculated.unit);
+    const UnitSystem unit = analysis.calculated.unit;
     prepare(table,
-            {withUnit(QStringLiteral("Bore"), "in"), withUnit(QStringLiteral("Bore"), "mm"),
-             withUnit(QStringLiteral("Velocity"), unitCaption(labels.Lbl17)),
-             withUnit(QStringLiteral("Length"), unitCaption(labels.Lbl19)),
-             withUnit(QStringLiteral("Total drop"), unitCaption(labels.Lbl15)),
-             withUnit(QStringLiteral("Drop per length"), unitCaption(labels.Label2)),
+            {QStringLiteral("Bore\n(in)"),
+             withUnit(QStringLiteral("Bore"), Figure::BoreMillimetres, unit),
+             withUnit(QStringLiteral("Velocity"), Figure::Velocity, unit),
+             withUnit(QStringLiteral("Length"), Figure::Length, unit),
+             withUnit(QStringLiteral("Total drop"), Figure::PressureDrop, unit),
+             withUnit(QStringLiteral("Drop per length"), Figure::Gradient, unit),
              QStringLiteral("Meets the\nlimit")},
             kBoreCount);
+    setTips(table,
+            {QString(), QString(), QStringLiteral("Mean velocity in the tube, by the sizing model"),
+             QStringLiteral("Length the sizing model gives the bore for the design's flow"),
+             QStringLiteral("Pressure drop from the condensing to the evaporating pressure"),
+             QStringLiteral("Total drop over the length: the pressure gradient"),
+             QStringLiteral("Meets the limit: the pressure gradient is below the design's "
+                            "maximum drop per length; the narrowest such bore is the line size")});
     const std::vector<BoreRowTexts> rows = boreRowTexts(analysis);
     for (int row = 0; row < kBoreCount; ++row) {
         const BoreRowTexts& r = rows[static_cast<std::size_t>(row)];
@@ -111,76 +128,125 @@ void fillBoreTable(QTableWidget& table, const TubeAnalysis& analysis) {
 }
 
 void fillStepTable(QTableWidget& table, const std::optional<HomogeneousFlow>& flow,
-                   UnitSystem unit) {
-    const auto units = flowProfileUnits(unit);
-    prepare(table,
-            {withUnit(QStringLiteral("Temperature"), units[0]),
-             withUnit(QStringLiteral("Pressure"), units[1]), QStringLiteral("Quality"),
-             withUnit(QStringLiteral("Velocity"), units[3]), QStringLiteral("Reynolds number"),
-             withUnit(QStringLiteral("Length from the inlet"), units[5])},
-            flow ? static_cast<int>(flow->profile.size()) : 0);
+                   double sizedLengthFt, UnitSystem unit) {
+    prepare(
+        table,
+        {withUnit(QStringLiteral("Temperature"), Figure::Temperature, unit),
+         withUnit(QStringLiteral("Pressure"), Figure::Pressure, unit), QStringLiteral("Quality"),
+         withUnit(QStringLiteral("Velocity"), Figure::Velocity, unit),
+         QStringLiteral("Reynolds\nnumber"),
+         withUnit(QStringLiteral("From the inlet"), Figure::Length, unit), QStringLiteral("Point")},
+        flow ? static_cast<int>(flow->profile.size()) : 0);
+    setTips(table,
+            {QString(), QStringLiteral("Absolute pressure"),
+             QStringLiteral("Quality: the mass fraction of vapour in the flow"),
+             QStringLiteral("Velocity of the homogeneous mixture"),
+             QStringLiteral("Reynolds number of the mixture"),
+             QStringLiteral("Length from the tube inlet to the point"),
+             QStringLiteral("Choke: the flow reaches the speed of sound of the mixture, so no "
+                            "longer tube carries it further down in pressure")});
     if (!flow) return;
+    const std::vector<ProfileRowTexts> rows = profileRowTexts(*flow, sizedLengthFt, unit);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const ProfileRowTexts& r = rows[static_cast<std::size_t>(row)];
+        QStringList cells;
+        for (const std::string& text : r.figures) cells << toQString(text);
+        cells << toQString(r.note);
+        setRow(table, row, cells);
+        if (r.choke || r.sizedEnd) {
+            for (int column = 0; column < table.columnCount(); ++column) {
+                QTableWidgetItem* item = table.item(row, column);
+                item->setData(kChokeRole, r.choke);
+                item->setBackground(r.choke ? kChokeShade : kSizedShade);
+                QFont bold = item->font();
+                bold.setBold(true);
+                item->setFont(bold);
+            }
+        }
+    }
+}
+
+void fillOpinionTable(QTableWidget& table, const OpinionTexts& opinion) {
+    prepare(table,
+            {QString(), QStringLiteral("Unit"), QStringLiteral("Sizing\nmodel"),
+             QStringLiteral("Homogeneous\nmodel"), QStringLiteral("ASHRAE\nchart")},
+            static_cast<int>(opinion.rows.size()));
     for (int row = 0; row < table.rowCount(); ++row) {
         QStringList cells;
-        for (const std::string& text :
-             flowProfileTexts(flow->profile[static_cast<std::size_t>(row)], unit)) {
+        for (const std::string& text : opinion.rows[static_cast<std::size_t>(row)]) {
             cells << toQString(text);
         }
         setRow(table, row, cells);
     }
+    setTips(table, {QString(), QString(),
+                    QStringLiteral("The sizing model's tube: its length carries the design flow"),
+                    QStringLiteral("The homogeneous flashing-flow model"),
+                    QStringLiteral("The ASHRAE handbook's curve fits for R22; their flow is always "
+                                   "choked")});
+    const QStringList rowTips{
+        QStringLiteral(
+            "The length each method gives the sized bore for the design's flow per circuit"),
+        QStringLiteral("That length as a share of the sized tube's"),
+        QStringLiteral("Choke: the flow reaches the speed of sound of the mixture before the "
+                       "evaporating temperature, so no longer tube carries it further down"),
+        QStringLiteral(
+            "The flow per circuit each method gives the sized tube, at its sized length"),
+        QStringLiteral("The capacity all circuits carry at that flow")};
+    for (int row = 0; row < table.rowCount() && row < rowTips.size(); ++row) {
+        table.item(row, 0)->setToolTip(rowTips[row]);
+    }
 }
 
-void fillOpinionTable(QTableWidget& table, const std::optional<SecondOpinion>& opinion,
-                      std::optional<double> homogeneousFlow, UnitSystem unit) {
+void fillCatalogueTable(QTableWidget& table, const CatalogueTubes& tubes, bool chart,
+                        UnitSystem unit) {
+    const bool metric = unit == UnitSystem::Metric;
     prepare(table,
-            {QString(), QStringLiteral("Sizing model"), QStringLiteral("Homogeneous model"),
-             QStringLiteral("ASHRAE chart")},
-            opinion ? 3 : 0);
-    if (!opinion) return;
-    const QString none = QStringLiteral("—");
-    const auto& flow = opinion->homogeneous;
-    const auto& chart = opinion->chart;
-    const auto chartText = [&](const std::optional<double>& value, auto format) {
-        if (!chart) return QStringLiteral("holds for R22 only");
-        return value ? toQString(format(*value, unit)) : QStringLiteral("not on the chart");
-    };
-    setRow(
-        table, 0,
-        {QStringLiteral("Length for the design flow"),
-         toQString(lengthText(opinion->lengthFt, unit)),
-         flow ? toQString(lengthText(flow->totalLengthFt, unit)) : QStringLiteral("does not apply"),
-         chartText(chart ? chart->lengthFt : std::nullopt, lengthText)});
-    const QString choke =
-        !flow         ? none
-        : flow->choke ? QStringLiteral("yes, at %1")
-                            .arg(toQString(temperatureText(flow->choke->temperatureF, unit)))
-                      : QStringLiteral("no");
-    setRow(table, 1,
-           {QStringLiteral("Flow chokes"), QStringLiteral("not modelled"), choke,
-            chart ? QStringLiteral("always (choked flow)") : QStringLiteral("holds for R22 only")});
-    setRow(table, 2,
-           {QStringLiteral("Flow the sized tube passes"),
-            toQString(massFlowText(opinion->massFlowLbPerH, unit)),
-            homogeneousFlow ? toQString(massFlowText(*homogeneousFlow, unit)) : none,
-            chartText(chart ? chart->massFlowLbPerH : std::nullopt, massFlowText)});
+            {metric ? QStringLiteral("Bore\n(mm)") : QStringLiteral("Bore\n(in)"),
+             withUnit(QStringLiteral("Length"), Figure::Length, unit), QStringLiteral("Chokes"),
+             withUnit(QStringLiteral("Band from"), Figure::Length, unit),
+             withUnit(QStringLiteral("Band to"), Figure::Length, unit),
+             withUnit(QStringLiteral("ASHRAE chart"), Figure::Length, unit),
+             QStringLiteral("Usual\nlength")},
+            static_cast<int>(tubes.tubes.size()));
+    setTips(table,
+            {QStringLiteral("The catalogue bore"),
+             QStringLiteral("The homogeneous model's length that passes exactly the design flow"),
+             QStringLiteral("Chokes: the flow reaches the speed of sound before the evaporating "
+                            "temperature; the length is then the critical length"),
+             QStringLiteral("Band: the length at the bore less the tolerance"),
+             QStringLiteral("Band: the length at the bore plus the tolerance"),
+             QStringLiteral("The ASHRAE chart's length for the design flow (R22 only)"),
+             QStringLiteral("Whether the whole band lies within the usual lengths")});
+    const std::vector<CatalogueRowTexts> rows = catalogueRowTexts(tubes, chart, unit);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const CatalogueRowTexts& r = rows[static_cast<std::size_t>(row)];
+        setRow(table, row,
+               {toQString(r.bore), toQString(r.length), toQString(r.choked), toQString(r.shortest),
+                toQString(r.longest), toQString(r.chartLength),
+                r.usual.empty() ? QStringLiteral("yes") : toQString(r.usual)},
+               r.suggested);
+    }
 }
 
-QString tableAsTabSeparated(const QTableWidget& table) {
-    return joinedTable(table, [](QStringList cells) {
-        for (QString& cell : cells) cell.replace(QLatin1Char('\t'), QLatin1Char(' '));
-        return cells.join(QLatin1Char('\t'));
-    });
+QString tableAsTabSeparated(const QTableWidget& table, const QString& design) {
+    return design + QLatin1Char('\n') + joinedTable(table, [](QStringList cells) {
+               for (QString& cell : cells) cell.replace(QLatin1Char('\t'), QLatin1Char(' '));
+               return cells.join(QLatin1Char('\t'));
+           });
 }
 
 // Quoted as capillary-size quotes its batch output.
-QString tableAsCsv(const QTableWidget& table) {
-    return joinedTable(table, [](const QStringList& cells) {
-        std::string line;
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            appendCsvField(line, cells[i].toStdString(), i == 0);
-        }
-        return QString::fromStdString(line);
-    });
+QString tableAsCsv(const QTableWidget& table, const QString& design) {
+    std::string first;
+    appendCsvField(first, design.toStdString(), true);
+    return QString::fromStdString(first) + QLatin1Char('\n') +
+           joinedTable(table, [](const QStringList& cells) {
+               std::string line;
+               for (qsizetype i = 0; i < cells.size(); ++i) {
+                   appendCsvField(line, cells[i].toStdString(), i == 0);
+               }
+               return QString::fromStdString(line);
+           });
 }
 
 }  // namespace capillary

@@ -25,24 +25,45 @@ std::optional<QByteArray> pictureFormatOf(const QString& fileName) {
     return std::nullopt;
 }
 
-std::optional<QByteArray> renderPicture(QWidget& widget, const QByteArray& format) {
+std::optional<QByteArray> renderPicture(QWidget& widget, const QByteArray& format,
+                                        const QString& caption) {
+    const int margin = 6;
+    const QRect textArea(margin, margin, widget.width() - 2 * margin, 10000);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const int captionHeight =
+        widget.fontMetrics().boundingRect(textArea, flags, caption).height() + 2 * margin;
+    const QSize size(widget.width(), widget.height() + captionHeight);
+    const auto paint = [&](QPainter& painter) {
+        painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+        painter.setFont(widget.font());
+        painter.setPen(Qt::black);
+        painter.drawText(textArea, flags, caption);
+        widget.render(&painter, QPoint(0, captionHeight), QRegion(), QWidget::DrawChildren);
+    };
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (format != kSvg) {
-        if (!widget.grab().save(&buffer, format.constData())) return std::nullopt;
+        const qreal ratio = widget.devicePixelRatioF();
+        QPixmap pixmap(size * ratio);
+        pixmap.setDevicePixelRatio(ratio);
+        QPainter painter;
+        if (!painter.begin(&pixmap)) return std::nullopt;
+        paint(painter);
+        painter.end();
+        if (!pixmap.save(&buffer, format.constData())) return std::nullopt;
         return bytes;
     }
     QSvgGenerator svg;
     svg.setOutputDevice(&buffer);
     // At the screen's resolution, so that text keeps its size against the drawing.
     svg.setResolution(widget.logicalDpiY());
-    svg.setSize(widget.size());
-    svg.setViewBox(QRect(QPoint(0, 0), widget.size()));
-    svg.setTitle(widget.windowTitle());
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(caption);
     QPainter painter;
     if (!painter.begin(&svg)) return std::nullopt;
-    widget.render(&painter);
+    paint(painter);
     painter.end();
     return bytes;
 }

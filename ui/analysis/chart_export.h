@@ -16,8 +16,9 @@ QString withPictureSuffix(const QString& fileName);
 // can write ("png", "jpg", "bmp", …); none for any other extension.
 std::optional<QByteArray> pictureFormatOf(const QString& fileName);
 
-// `widget` as it is drawn on screen, as the bytes of a file of `format` (one that
-// pictureFormatOf gave); none when it cannot be drawn.
-std::optional<QByteArray> renderPicture(QWidget& widget, const QByteArray& format);
+// `widget` as it is drawn on screen under the line `caption` (the design it shows), as the
+// bytes of a file of `format` (one that pictureFormatOf gave); none when it cannot be drawn.
+std::optional<QByteArray> renderPicture(QWidget& widget, const QByteArray& format,
+                                        const QString& caption);
 
 }  // namespace capillary

@@ -62,6 +62,7 @@ class Frmmain : public QMainWindow {
     // The Calculate command (Frmmain_calculate.cpp).
     void Frmmain_Cmdcalculate_Click();
     void followInTheAnalysis();
+    void resultsCleared();
 
     // Checks while typing (Frmmain_field_checks.cpp).
     void connectFieldChecks();
@@ -110,6 +111,8 @@ class Frmmain : public QMainWindow {
     // The analysis window, made on first use; it follows each Calculate that passes its checks.
     TubeAnalysisWindow* analysis_ = nullptr;
     std::optional<CalculatedDesign> lastDesign_;
+    // The results of the last design were cleared since (new units, another file).
+    bool lastDesignCleared_ = false;
     QString lastFileName_;  // of the last open or save of the run; the file dialogs start there
 };
 

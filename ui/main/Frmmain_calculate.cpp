@@ -37,6 +37,7 @@ void Frmmain::Frmmain_Cmdcalculate_Click() {
         return;
     }
 
+    lastDesignCleared_ = false;
     const Refrigerant refrigerant = findRefrigerant(request.texts.refrigerant);
     lastDesign_ =
         CalculatedDesign{refrigerant, request.designCase, request.circuits, session_.unit};
@@ -56,6 +57,12 @@ void Frmmain::Frmmain_Cmdcalculate_Click() {
     ui_->Txtlinesize->setText(toQString(out.lineSize));
     ui_->Lbl13->setText(toQString(out.lineSizeCaption));
     followInTheAnalysis();
+}
+
+// The analysis window greys the last design's figures once the results they belong to are gone.
+void Frmmain::resultsCleared() {
+    lastDesignCleared_ = true;
+    if (analysis_) analysis_->markStale();
 }
 
 // An open analysis window shows each design that passed the checks, bore found or not.

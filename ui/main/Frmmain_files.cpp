@@ -133,6 +133,7 @@ void Frmmain::applyProjectRecord(const ProjectRecord& r) {
     }
 
     ClearOutputs(controls_);
+    resultsCleared();
     const UnitSystem unit = r.unitSystem();
     session_.unit = unit;
     session_.history = unit;

@@ -38,8 +38,10 @@ void Frmmain::Frmmain_exit_Click() { services_.endProgram(); }
 
 // The dialog is made afresh for each showing; what it chooses lives on in the session.
 void Frmmain::Frmmain_units_Click() {
+    const UnitSystem before = session_.history;
     Frmunit dialog(session_, controls_, this);
     services_.runModal(dialog);
+    if (session_.history != before) resultsCleared();  // a change of units clears the results
 }
 
 void Frmmain::Frmmain_web_Click() { services_.openWebAddress(QUrl(kMakerWebsite)); }
@@ -49,6 +51,7 @@ void Frmmain::Frmmain_Tubeanalysis_Click() {
     if (!analysis_) {
         analysis_ = new TubeAnalysisWindow(services_, this);
         if (lastDesign_) analysis_->showDesign(*lastDesign_);
+        if (lastDesignCleared_) analysis_->markStale();
     }
     analysis_->setWindowState(analysis_->windowState() & ~Qt::WindowMinimized);
     analysis_->show();

@@ -25,7 +25,8 @@ TEST(TubeAnalysis, ShowsEveryBoreAndTheOneTheSizingChose) {
     EXPECT_GT(analysis.bore(8).lengthFt, analysis.shortestLengthFt);
 }
 
-TEST(TubeAnalysis, RowsReadAsTheResultBoxes) {
+// The window's figures keep their significant figures where the result boxes round them away.
+TEST(TubeAnalysis, RowsKeepTheirSignificantFigures) {
     CalculatedDesign metric{"R22", {0.99520800155, 41, 113, 0, 9, 8.8415}, 1, UnitSystem::Metric};
     const std::vector<BoreRowTexts> rows = boreRowTexts(analyseTube(metric));
     ASSERT_EQ(rows.size(), 14u);
@@ -33,10 +34,10 @@ TEST(TubeAnalysis, RowsReadAsTheResultBoxes) {
     EXPECT_TRUE(chosen.chosen && chosen.meetsLimit);
     EXPECT_EQ(chosen.boreInches, "0.09");
     EXPECT_EQ(chosen.boreMillimetres, "2.29");
-    EXPECT_EQ(chosen.velocity, "4.91");
-    EXPECT_EQ(chosen.length, "7137");
-    EXPECT_EQ(chosen.totalPressureDrop, "10");
-    EXPECT_EQ(chosen.gradient, "1.4");
+    EXPECT_EQ(chosen.velocity, "4.906");
+    EXPECT_EQ(chosen.length, "7.137");  // m, as along the tube
+    EXPECT_EQ(chosen.totalPressureDrop, "9.661");
+    EXPECT_EQ(chosen.gradient, "1.35");
     EXPECT_FALSE(rows[6].meetsLimit || rows[6].chosen);
 }
 
@@ -62,13 +63,13 @@ TEST(TubeAnalysis, SecondOpinionOnTheChosenBore) {
 // The window's heading names the design in the units it was calculated in.
 TEST(TubeAnalysis, DesignSummaryInItsOwnUnits) {
     EXPECT_EQ(designSummary(kFirstExample),
-              "R22, 1.00 tons, evaporating 40.0 F, condensing 110.0 F, subcooling 10.0 F, at most "
-              "10 Psi / Ft, 1 circuit");
+              "R22, 1.00 tons, evaporating 40.0 °F, condensing 110.0 °F, subcooling 10.0 °F, at "
+              "most 10.0 psi/ft, 1 circuit");
     const CalculatedDesign metric{
         "R134a", {0.99520800155, 41, 113, 0, 9, 8.8415}, 2, UnitSystem::Metric};
     EXPECT_EQ(designSummary(metric),
-              "R134a, 3.50 kW, evaporating 5.0 C, condensing 45.0 C, subcooling 5.0 K, at most 2 "
-              "Bar / Meter, 2 circuits");
+              "R134a, 3.50 kW, evaporating 5.0 °C, condensing 45.0 °C, subcooling 5.0 K, at most "
+              "2.00 bar/m, 2 circuits");
 }
 
 // The chosen tube, longer than the homogeneous model needs for the design's flow, passes less

@@ -2,15 +2,23 @@
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineSeries>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QValueAxis>
+
+#include <cmath>
 
 #include "ui/analysis/TubeAnalysisWindow.h"
 #include "ui/analysis/analysis_charts.h"
@@ -50,7 +58,13 @@ class TubeAnalysisWindowTest : public QObject {
     void designWithoutABoreStillShowsItsBores();
     void pickingABoreShowsTheFlowAlongIt();
     void chokeIsMarkedWhenTheFlowChokes();
+    void flatAndOnePointProfilesGetAxes();
+    void stepsStartAtTheInlet();
     void exportWritesTheVisibleTableAndChart();
+    void clearedResultsGreyTheFigures();
+    void tubesTabSuggestsATube();
+    void nothingCutAt1024By768();
+    void hoveringAPointShowsItsFigures();
 
   private:
     void calculate(const QStringList& typed, UnitSystem unit = UnitSystem::English) {
@@ -118,15 +132,18 @@ void TubeAnalysisWindowTest::keepsTheUnitsItWasCalculatedIn() {
     const auto heading = [&](const char* table, int column) {
         return part<QTableWidget>(analysis, table)->horizontalHeaderItem(column)->text();
     };
-    QCOMPARE(heading("BoreTable", 3), QStringLiteral("Length\n(mm)"));
-    QCOMPARE(heading("StepTable", 1), QStringLiteral("Pressure\n(bar)"));
-    QCOMPARE(heading("StepTable", 5), QStringLiteral("Length from the inlet\n(m)"));
-    QVERIFY(part<QLabel>(analysis, "Summary")->text().contains("evaporating 5.0 C"));
+    // One unit a quantity in every tab, absolute pressures saying so.
+    QCOMPARE(heading("BoreTable", 3), QStringLiteral("Length\n(m)"));
+    QCOMPARE(heading("TubeTable", 1), QStringLiteral("Length\n(m)"));
+    QCOMPARE(heading("StepTable", 1), QStringLiteral("Pressure\n(bar abs)"));
+    QCOMPARE(heading("StepTable", 5), QStringLiteral("From the inlet\n(m)"));
+    QCOMPARE(part<QTableWidget>(analysis, "OpinionTable")->item(0, 1)->text(), QStringLiteral("m"));
+    QVERIFY(part<QLabel>(analysis, "Summary")->text().contains("evaporating 5.0 °C"));
     QStringList axes;
     for (QAbstractAxis* axis : part<QChartView>(analysis, "PressureChart")->chart()->axes()) {
         axes << axis->titleText();
     }
-    QVERIFY2(axes.join('|').contains("(m)") && axes.join('|').contains("(bar)"),
+    QVERIFY2(axes.join('|').contains("(m)") && axes.join('|').contains("(bar abs)"),
              qPrintable(axes.join('|')));
 }
 
@@ -155,22 +172,25 @@ void TubeAnalysisWindowTest::nothingStaleAfterADesignWithoutABore() {
 
     calculate(kFirstExample);
     QCOMPARE(analysis->profileBore(), std::optional<int>(8));
-    QCOMPARE(part<QTableWidget>(analysis, "OpinionTable")->rowCount(), 3);
+    QVERIFY(part<QTableWidget>(analysis, "OpinionTable")->rowCount() > 0);
     QCOMPARE(chosenMarks(), 1);
 }
 
-// The chosen bore's row shows what the main window's result boxes show for it.
+// The chosen bore's row shows what the main window's result boxes show for it, to more
+// figures (the length in m where the box has mm).
 void TubeAnalysisWindowTest::tableHoldsTheSizersFigures() {
     calculate({"3.5", "5", "45", "5", "2", "1"}, UnitSystem::Metric);
     TubeAnalysisWindow* analysis = openAnalysis();
     const auto* bores = part<QTableWidget>(analysis, "BoreTable");
-    QCOMPARE(bores->horizontalHeaderItem(3)->text(), QStringLiteral("Length\n(mm)"));
     const auto chosen = analysis->profileBore();
     QVERIFY(chosen);
     const int row = *chosen - 1;
     QCOMPARE(cell(bores, row, 0), fixture.text("Txtlinesize"));
-    QCOMPARE(cell(bores, row, 2), fixture.text("Txtvelocity"));
-    QCOMPARE(cell(bores, row, 3), fixture.text("Txtel"));
+    const auto near = [](const QString& fine, const QString& box, double scale, double step) {
+        return std::abs(fine.toDouble() * scale - box.toDouble()) <= step / 2 + 1e-9;
+    };
+    QVERIFY(near(cell(bores, row, 2), fixture.text("Txtvelocity"), 1, 0.01));
+    QVERIFY(near(cell(bores, row, 3), fixture.text("Txtel"), 1000, 1));
     QVERIFY(cell(bores, row, 6).startsWith("yes"));
 }
 
@@ -194,43 +214,102 @@ void TubeAnalysisWindowTest::pickingABoreShowsTheFlowAlongIt() {
     const QRect tenth = bores->visualItemRect(bores->item(9, 0));
     QTest::mouseClick(bores->viewport(), Qt::LeftButton, {}, tenth.center());
     QCOMPARE(analysis->profileBore(), std::optional<int>(10));
-    QVERIFY(part<QLabel>(analysis, "ProfileTitle")->text().contains("picked 0.12 in bore"));
+    QVERIFY(part<QLabel>(analysis, "ProfileTitle")
+                ->text()
+                .contains("the 0.12 in bore picked in the Bores tab"));
     QTest::keyClick(bores, Qt::Key_Down);  // the keyboard picks a bore as the mouse does
     QCOMPARE(analysis->profileBore(), std::optional<int>(11));
     const auto* steps = part<QTableWidget>(analysis, "StepTable");
     QVERIFY(steps->rowCount() > 50);  // 1 °F steps from 100 °F down to 40 °F
-    QCOMPARE(steps->horizontalHeaderItem(0)->text(), QStringLiteral("Temperature\n(F)"));
-    QCOMPARE(cell(steps, steps->rowCount() - 1, 0), QStringLiteral("40.00"));
+    QCOMPARE(steps->horizontalHeaderItem(0)->text(), QStringLiteral("Temperature\n(°F)"));
+    QCOMPARE(cell(steps, steps->rowCount() - 1, 0), QStringLiteral("40.0"));
 }
 
+// Every curve of both charts ends on a choke mark, and the choke's step is marked.
 void TubeAnalysisWindowTest::chokeIsMarkedWhenTheFlowChokes() {
     TubeAnalysisWindow* analysis = openAnalysis();
-    const auto chokeMarks = [&] {
-        int marks = 0;
+    const auto unmarkedCurves = [&] {
+        QStringList unmarked;
         for (const char* chart : {"PressureChart", "QualityChart"}) {
-            for (QAbstractSeries* s : part<QChartView>(analysis, chart)->chart()->series()) {
-                marks += s->objectName() == QLatin1String(kChokeSeries);
+            const QList<QAbstractSeries*> series =
+                part<QChartView>(analysis, chart)->chart()->series();
+            QList<QPointF> marks;
+            for (QAbstractSeries* s : series) {
+                if (s->objectName() == QLatin1String(kChokeSeries)) {
+                    marks += static_cast<QXYSeries*>(s)->points();
+                }
+            }
+            for (QAbstractSeries* s : series) {
+                auto* curve = qobject_cast<QLineSeries*>(s);
+                if (!curve || !curve->objectName().isEmpty()) continue;  // a marker line
+                if (!marks.contains(curve->points().constLast())) unmarked << curve->name();
             }
         }
-        return marks;
+        return unmarked;
+    };
+    const auto lastStepMarked = [&] {
+        const auto* steps = part<QTableWidget>(analysis, "StepTable");
+        return steps->item(steps->rowCount() - 1, 0)->data(kChokeRole).toBool();
     };
     calculate(kFirstExample);  // not choked at 40 °F
-    QCOMPARE(chokeMarks(), 0);
+    QCOMPARE(unmarkedCurves().size(), 4);
+    QVERIFY(!lastStepMarked());
     calculate({"1", "0", "110", "10", "10", "1"});  // chokes before the 0 °F evaporator
-    QCOMPARE(chokeMarks(), 2);
+    QCOMPARE(unmarkedCurves(), QStringList());
+    QVERIFY(lastStepMarked());
     QVERIFY(part<QLabel>(analysis, "ProfileTitle")->text().contains("chokes"));
-    QVERIFY(cell(part<QTableWidget>(analysis, "OpinionTable"), 1, 2).startsWith("yes, at"));
+    QVERIFY(cell(part<QTableWidget>(analysis, "OpinionTable"), 2, 3).startsWith("yes, at"));
+}
+
+// A flat curve (no quality along a bore too narrow to flash) and a flow that chokes at the
+// inlet (a single point) still get axes with a range; the choke at the inlet is said in words.
+void TubeAnalysisWindowTest::flatAndOnePointProfilesGetAxes() {
+    TubeAnalysisWindow* analysis = openAnalysis();
+    const auto rangesOk = [&] {
+        for (const char* chart : {"PressureChart", "QualityChart"}) {
+            for (QAbstractAxis* axis : part<QChartView>(analysis, chart)->chart()->axes()) {
+                auto* values = qobject_cast<QValueAxis*>(axis);
+                if (!values || !std::isfinite(values->min()) || !std::isfinite(values->max()) ||
+                    !(values->max() > values->min())) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    calculate(kFirstExample);
+    for (const int row : {0, 1}) {  // 0.02 in and 0.03 in
+        part<QTableWidget>(analysis, "BoreTable")->setCurrentCell(row, 0);
+        QVERIFY(rangesOk());
+    }
+    calculate({"10", "40", "80", "0", "100", "1"});
+    QVERIFY(rangesOk());
+    QVERIFY(part<QLabel>(analysis, "ProfileTitle")->text().contains("chokes at the tube's inlet"));
+}
+
+// Picking another bore shows its steps from the inlet.
+void TubeAnalysisWindowTest::stepsStartAtTheInlet() {
+    calculate(kFirstExample);
+    TubeAnalysisWindow* analysis = openAnalysis();
+    part<QTabWidget>(analysis, "Tabs")->setCurrentIndex(2);
+    auto* steps = part<QTableWidget>(analysis, "StepTable");
+    QTest::qWait(10);
+    steps->scrollToBottom();
+    part<QTableWidget>(analysis, "BoreTable")->setCurrentCell(9, 0);
+    QCOMPARE(steps->verticalScrollBar()->value(), 0);
 }
 
 void TubeAnalysisWindowTest::exportWritesTheVisibleTableAndChart() {
     calculate(kFirstExample);
     TubeAnalysisWindow* analysis = openAnalysis();
+    const QString design = part<QLabel>(analysis, "Summary")->text();
+    QVERIFY(design.startsWith("R22, 1.00 tons,"));
     auto* bores = part<QTableWidget>(analysis, "BoreTable");
     bores->setFocus();
     QTest::keyClick(bores, Qt::Key_C, Qt::ControlModifier);
     const QString copied = QApplication::clipboard()->text();
-    QVERIFY(copied.startsWith("Bore (in)\tBore (mm)\tVelocity (FPS)"));
-    QVERIFY(copied.contains("0.09\t2.29\t15.86\t22.1\t130\t5.9\tyes, line size\n"));
+    QVERIFY(copied.startsWith(design + "\nBore (in)\tBore (mm)\tVelocity (ft/s)\tLength (ft)"));
+    QVERIFY2(copied.contains("\n0.09\t2.29\t15.86\t22.11\t"), qPrintable(copied));
 
     const auto savedTable = [&](const QString& name) {
         fixture.services().saveAnswers.push_back(folder->filePath(name));
@@ -239,25 +318,29 @@ void TubeAnalysisWindowTest::exportWritesTheVisibleTableAndChart() {
         return table.open(QIODevice::ReadOnly) ? QString::fromUtf8(table.readAll()) : QString();
     };
     const QString boreCsv = savedTable("bores");
-    QVERIFY(boreCsv.startsWith("Bore (in),Bore (mm),Velocity (FPS),"));
-    QVERIFY(boreCsv.contains("\n0.09,2.29,15.86,22.1,130,5.9,\"yes, line size\"\n"));
+    QVERIFY(boreCsv.startsWith("\"" + design + "\"\nBore (in),Bore (mm),Velocity (ft/s),"));
+    QVERIFY(boreCsv.contains("\n0.09,2.29,15.86,22.11,"));
+    QVERIFY(boreCsv.contains(",\"yes, line size\"\n"));
 
-    part<QTabWidget>(analysis, "Tabs")->setCurrentIndex(1);
+    part<QTabWidget>(analysis, "Tabs")->setCurrentIndex(2);
     const QStringList steps = savedTable("steps").split('\n');
-    QVERIFY(steps[0].startsWith("Temperature (F),Pressure (psia),Quality,"));
-    QVERIFY(steps[1].startsWith("100.00,241.063,0.00000,"));  // the inlet, as --profile has it
+    QVERIFY(steps[1].startsWith("Temperature (°F),Pressure (psia),Quality,"));
+    QVERIFY2(steps[2].startsWith("100.0,241.1,0.0000,"), qPrintable(steps[2]));  // the inlet
     fixture.services().saveAnswers.push_back(folder->filePath("along.svg"));
     fixture.services().saveAnswers.push_back(folder->filePath("along"));
     analysis->saveVisibleChart();
     analysis->saveVisibleChart();
     QFile svg(folder->filePath("along.svg"));
-    QVERIFY(svg.open(QIODevice::ReadOnly) && svg.readAll().contains("<svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray drawing = svg.readAll();
+    QVERIFY(drawing.contains("<svg"));
+    QVERIFY(drawing.contains("R22, 1.00 tons,"));  // the design's line above the charts
     QFile png(folder->filePath("along.png"));
     QVERIFY(png.open(QIODevice::ReadOnly) && png.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
     QVERIFY(fixture.services().messages.empty());
 
-    // A failed save is reported, as the main window reports its own; so is a chart asked for
-    // under a name that is no picture.
+    // A failed save is reported in a box with OK alone; so is a chart asked for under a name
+    // that is no picture.
     fixture.services().saveAnswers.push_back(folder->filePath("no such folder/x.csv"));
     analysis->saveVisibleTable();
     fixture.services().saveAnswers.push_back(folder->filePath("along.csv"));
@@ -267,7 +350,114 @@ void TubeAnalysisWindowTest::exportWritesTheVisibleTableAndChart() {
     QCOMPARE(fixture.services().messages[1].text,
              QStringLiteral("Cannot save along.csv: .csv is not a picture format; save the "
                             "chart as .png or .svg."));
+    for (const auto& message : fixture.services().messages) {
+        QCOMPARE(message.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
     QVERIFY(!QFile::exists(folder->filePath("along.csv")));
+}
+
+// New units or another file clear the main window's results: the window keeps the last
+// design's figures, says so and greys them until the next Calculate.
+void TubeAnalysisWindowTest::clearedResultsGreyTheFigures() {
+    calculate(kFirstExample);
+    TubeAnalysisWindow* analysis = openAnalysis();
+    QVERIFY(!analysis->stale());
+    fixture.switchUnits(UnitSystem::Metric);
+    QVERIFY(analysis->stale());
+    const QString summary = part<QLabel>(analysis, "Summary")->text();
+    QVERIFY(summary.startsWith("R22, 1.00 tons, evaporating 40.0 °F"));
+    QVERIFY(summary.contains("last calculation"));
+    QVERIFY(!part<QTableWidget>(analysis, "BoreTable")->isEnabled());
+    calculate({"3.5", "5", "45", "5", "2", "1"}, UnitSystem::Metric);
+    QVERIFY(!analysis->stale());
+    QVERIFY(part<QTableWidget>(analysis, "BoreTable")->isEnabled());
+}
+
+// The Tubes tab: the suggested tube in bold with its sentence; the tolerance set in the
+// design's units redraws the bands.
+void TubeAnalysisWindowTest::tubesTabSuggestsATube() {
+    calculate(kFirstExample);
+    TubeAnalysisWindow* analysis = openAnalysis();
+    auto* tubes = part<QTableWidget>(analysis, "TubeTable");
+    int suggested = -1;
+    for (int row = 0; row < tubes->rowCount(); ++row) {
+        if (tubes->item(row, 0)->data(kChosenRole).toBool()) suggested = row;
+        QCOMPARE(tubes->item(row, 1)->font().bold(), row == suggested);
+    }
+    QVERIFY(suggested >= 0);
+    const QString sentence = part<QLabel>(analysis, "Suggestion")->text();
+    QVERIFY(sentence.startsWith("The " + cell(tubes, suggested, 0) + " in bore is suggested"));
+    auto* tolerance = part<QDoubleSpinBox>(analysis, "BoreTolerance");
+    QCOMPARE(tolerance->text(), QStringLiteral("± 0.0008 in"));
+    const QString band = cell(tubes, suggested, 3);
+    tolerance->setValue(0.002);
+    QVERIFY(cell(tubes, suggested, 3).toDouble() < band.toDouble());
+}
+
+// At 1024 x 768 every heading and figure fits its column, the titles and legends their
+// charts, and at least eight steps are in view.
+void TubeAnalysisWindowTest::nothingCutAt1024By768() {
+    calculate(kFirstExample);
+    TubeAnalysisWindow* analysis = openAnalysis();
+    analysis->resize(1024 - 20, 768 - 60);
+    auto* tabs = part<QTabWidget>(analysis, "Tabs");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QTest::qWait(20);
+        for (QTableWidget* table : tabs->currentWidget()->findChildren<QTableWidget*>()) {
+            const QFontMetrics metrics(table->font());
+            QVERIFY2(table->horizontalScrollBar()->maximum() == 0, qPrintable(table->objectName()));
+            for (int column = 0; column < table->columnCount(); ++column) {
+                const int width = table->columnWidth(column);
+                for (const QString& line :
+                     table->horizontalHeaderItem(column)->text().split('\n')) {
+                    QVERIFY2(metrics.horizontalAdvance(line) < width, qPrintable(line));
+                }
+                for (int row = 0; row < table->rowCount(); ++row) {
+                    const QTableWidgetItem* item = table->item(row, column);
+                    const QFontMetrics own(item->data(Qt::FontRole).isValid() ? item->font()
+                                                                              : table->font());
+                    QVERIFY2(own.horizontalAdvance(item->text()) < width, qPrintable(item->text()));
+                }
+            }
+        }
+        for (QChartView* view : tabs->currentWidget()->findChildren<QChartView*>()) {
+            const QFontMetrics title(view->chart()->titleFont());
+            QVERIFY2(title.horizontalAdvance(view->chart()->title()) < view->width(),
+                     qPrintable(view->chart()->title()));
+        }
+        for (QLabel* label : tabs->currentWidget()->findChildren<QLabel*>()) {
+            if (!label->isVisible() || !label->wordWrap()) continue;
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(),
+                     qPrintable(label->objectName()));
+        }
+    }
+    auto* steps = part<QTableWidget>(analysis, "StepTable");
+    QVERIFY(steps->viewport()->height() >= 8 * steps->rowHeight(0));
+}
+
+void TubeAnalysisWindowTest::hoveringAPointShowsItsFigures() {
+    calculate(kFirstExample);
+    TubeAnalysisWindow* analysis = openAnalysis();
+    QChart* chart = part<QChartView>(analysis, "BoreChart")->chart();
+    QXYSeries* chosen = nullptr;
+    for (QAbstractSeries* s : chart->series()) {
+        if (s->objectName() == QLatin1String(kChosenBoreSeries))
+            chosen = qobject_cast<QXYSeries*>(s);
+    }
+    QVERIFY(chosen);
+    const QPointF at = chart->mapToPosition(chosen->points().constFirst(), chosen);
+    QCOMPARE(readOutAt(*chart, at + QPointF(2, 2)),
+             QStringLiteral("Line size 0.09 in: 0.090 in bore, 22.11 ft"));
+    QCOMPARE(readOutAt(*chart, QPointF(0, 0)), QString());
+    // The pointer resting there shows it.
+    auto* view = part<QChartView>(analysis, "BoreChart");
+    const QPoint spot = view->mapFromScene(chart->mapToScene(at));
+    QMouseEvent move(QEvent::MouseMove, spot, view->viewport()->mapToGlobal(spot), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    QCOMPARE(part<QLabel>(analysis, "ReadOut")->text(),
+             QStringLiteral("Line size 0.09 in: 0.090 in bore, 22.11 ft"));
 }
 
 QTEST_MAIN(TubeAnalysisWindowTest)

@@ -1,0 +1,281 @@
+#include "engine/analysis/analysis_rows.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/analysis/chart_reach_text.h"
+#include "engine/analysis/design_conditions.h"
+#include "engine/analysis/figure_texts.h"
+#include "engine/core/fixed_point.h"
+#include "engine/flow/ashrae_chart.h"
+#include "engine/flow/tube_rating.h"
+
+namespace capillary {
+namespace {
+
+bool realLength(double feet) { return std::isfinite(feet) && feet > 0; }
+
+void addNote(std::string& note, std::string_view more) {
+    if (!note.empty()) note += "; ";
+    note += more;
+}
+
+// The flows of the second opinion's chart: a quarter to four times the design's.
+constexpr int kCurveSteps = 6;      // each side of the design flow
+constexpr double kCurveStep = 3.0;  // steps per doubling
+
+}  // namespace
+
+std::vector<ProfileRowTexts> profileRowTexts(const HomogeneousFlow& flow, double sizedLengthFt,
+                                             UnitSystem unit) {
+    std::vector<ProfileRowTexts> rows;
+    const std::size_t last = flow.profile.size() - 1;
+    bool sizedMarked = !realLength(sizedLengthFt) || sizedLengthFt > flow.totalLengthFt;
+    for (std::size_t i = 0; i < flow.profile.size(); ++i) {
+        const FlowProfilePoint& p = flow.profile[i];
+        ProfileRowTexts row;
+        row.figures = {figureNumber(Figure::Temperature, p.temperatureF, unit),
+                       figureNumber(Figure::Pressure, p.pressurePsia, unit),
+                       figureNumber(Figure::Quality, p.quality, unit),
+                       figureNumber(Figure::Velocity, p.velocityFtPerS, unit),
+                       figureNumber(Figure::Reynolds, p.reynolds, unit),
+                       figureNumber(Figure::Length, p.lengthFt, unit)};
+        if (i == 0) addNote(row.note, "inlet");
+        // With subcooling the second point is where the liquid starts to flash; without, the
+        // inlet is.
+        const bool flashing = (i == 1 && flow.liquidLengthFt > 0) ||
+                              (i == 0 && flow.liquidLengthFt == 0 && p.quality == 0);
+        if (flashing) addNote(row.note, "flashing starts");
+        if (!sizedMarked && p.lengthFt >= sizedLengthFt) {
+            addNote(row.note,
+                    "sized tube ends at " + figureText(Figure::Length, sizedLengthFt, unit));
+            row.sizedEnd = true;
+            sizedMarked = true;
+        }
+        if (i == last) {
+            row.choke = flow.choked();
+            addNote(row.note, flow.choked() ? "choke" : "exit");
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+std::string homogeneousAbsentReason(const TubeAnalysis& analysis) {
+    const CalculatedDesign& c = analysis.calculated;
+    const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
+    if (conditions.evaporatingF >= conditions.inletF()) {
+        return "the evaporating temperature is not below the liquid's inlet temperature "
+               "(condensing less subcooling)";
+    }
+    return "the design's conditions lie outside its property correlations";
+}
+
+std::string profileSentence(const TubeAnalysis& analysis, int index, bool picked,
+                            const std::optional<HomogeneousFlow>& flow) {
+    const UnitSystem unit = analysis.calculated.unit;
+    const BoreEvaluation& bore = analysis.bore(index);
+    const std::string label = std::string(bore.bore.label) + " in";
+    std::string which;
+    if (analysis.chosenIndex == index) {
+        which = "the chosen " + label + " bore (the line size)";
+    } else if (picked) {
+        which = "the " + label + " bore picked in the Bores tab";
+    } else {
+        which = "the widest bore, " + label + ", shown as no standard bore meets the limit";
+    }
+    if (!flow) {
+        return "The homogeneous model cannot follow the flow along " + which + ": " +
+               homogeneousAbsentReason(analysis) + ".";
+    }
+    std::string text = "Homogeneous flashing-flow model along " + which + " at " +
+                       figureText(Figure::MassFlow, analysis.massFlowLbPerH, unit) +
+                       " per circuit.";
+    const std::string reach = figureText(Figure::Length, flow->totalLengthFt, unit);
+    if (flow->choked() && flow->profile.size() <= 1) {
+        return text +
+               " The flow chokes at the tube's inlet: no length of this bore carries the design "
+               "flow.";
+    }
+    if (flow->choked()) {
+        text += " The flow chokes " + reach + " from the inlet, at " +
+                figureText(Figure::Temperature, flow->choke->temperatureF, unit) +
+                ", before it reaches the evaporating temperature.";
+    }
+    const double sized = bore.lengthFt;
+    if (!realLength(sized)) {
+        return text + " The sizing model gives this bore no real tube.";
+    }
+    const std::string sizedText = figureText(Figure::Length, sized, unit);
+    if (flow->choked()) {
+        text += sized >= flow->totalLengthFt
+                    ? " The sized tube ends further on, at " + sizedText + " (dashed)."
+                    : " The sized tube ends before the choke, at " + sizedText + " (dashed).";
+    } else if (sized >= flow->totalLengthFt) {
+        text += " The flow reaches the evaporating pressure at " + reach +
+                ", before the end of the sized tube at " + sizedText + " (dashed).";
+    } else {
+        text += " The sized tube ends at " + sizedText +
+                " (dashed), before the flow reaches the evaporating pressure at " + reach + ".";
+    }
+    return text;
+}
+
+OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
+    OpinionTexts out;
+    const auto opinion = secondOpinionOnChosen(analysis);
+    if (!opinion) return out;
+    const CalculatedDesign& c = analysis.calculated;
+    const UnitSystem unit = c.unit;
+    const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
+    const std::string none = "—";
+    const std::string bore = std::string(opinion->boreLabel) + " in";
+    const auto& flow = opinion->homogeneous;
+    const bool chokedAtInlet = flow && flow->choked() && flow->profile.size() <= 1;
+    // NaN where a method gives no figure.
+    const double missing = std::numeric_limits<double>::quiet_NaN();
+    const double homogeneousLength = flow && !chokedAtInlet ? flow->totalLengthFt : missing;
+    const double chartLengthFt =
+        opinion->chart && opinion->chart->lengthFt ? *opinion->chart->lengthFt : missing;
+    const auto rating =
+        rateHomogeneous(conditions, opinion->diameterFt, opinion->lengthFt, c.circuits);
+    const auto chartRating =
+        rateChart(conditions, opinion->diameterFt, opinion->lengthFt, c.circuits);
+    const double ratedFlow = rating ? rating->flow.massFlowLbPerH : missing;
+    const double ratedTons = rating ? rating->flow.capacityTons : missing;
+    const double chartFlow = chartRating ? chartRating->massFlowLbPerH : missing;
+    const double chartTons = chartRating ? chartRating->capacityTons : missing;
+
+    const auto number = [&](Figure figure, double value) {
+        return std::isfinite(value) ? figureNumber(figure, value, unit) : none;
+    };
+    const auto percent = [&](double length) { return 100 * length / opinion->lengthFt; };
+    const auto unitOf = [&](Figure figure) { return std::string(figureFormat(figure, unit).unit); };
+
+    out.rows.push_back({"Length at the design flow", unitOf(Figure::Length),
+                        number(Figure::Length, opinion->lengthFt),
+                        number(Figure::Length, homogeneousLength),
+                        number(Figure::Length, chartLengthFt)});
+    out.rows.push_back({"Share of the sized length", unitOf(Figure::Percent), "100",
+                        number(Figure::Percent, percent(homogeneousLength)),
+                        number(Figure::Percent, percent(chartLengthFt))});
+    const std::string choke =
+        !flow           ? none
+        : chokedAtInlet ? "yes, at the inlet"
+        : flow->choke
+            ? "yes, at " + figureText(Figure::Temperature, flow->choke->temperatureF, unit)
+            : "no";
+    out.rows.push_back(
+        {"Flow chokes", "", "not modelled", choke, opinion->chart ? "always" : none});
+    out.rows.push_back({"Flow through the sized tube", unitOf(Figure::MassFlow),
+                        number(Figure::MassFlow, opinion->massFlowLbPerH),
+                        number(Figure::MassFlow, ratedFlow), number(Figure::MassFlow, chartFlow)});
+    out.rows.push_back({"Capacity of the sized tubes", unitOf(Figure::Capacity),
+                        number(Figure::Capacity, c.design.CAPACITY),
+                        number(Figure::Capacity, ratedTons), number(Figure::Capacity, chartTons)});
+
+    if (!flow) {
+        out.reasons.push_back("The homogeneous model gives no length for this tube: " +
+                              homogeneousAbsentReason(analysis) + ".");
+    } else if (chokedAtInlet) {
+        out.reasons.push_back(
+            "The homogeneous model gives no length for this tube: the flow "
+            "chokes at the inlet of the " +
+            bore + " bore, so no length carries the design flow.");
+    }
+    if (!rating) {
+        out.reasons.push_back(
+            "The homogeneous model cannot rate this tube: " +
+            (conditions.evaporatingF >= conditions.inletF()
+                 ? homogeneousAbsentReason(analysis)
+                 : std::string("no flow it can march gives a tube of this length")) +
+            ".");
+    }
+    if (!opinion->chart) {
+        out.reasons.push_back("The ASHRAE chart gives no figures: its curve fits hold for " +
+                              std::string(kChartRefrigerant) + " only.");
+    } else {
+        if (!std::isfinite(chartLengthFt)) {
+            out.reasons.push_back("The ASHRAE chart gives no length: no length of the " + bore +
+                                  " bore passes the design flow on the part of its fit where the "
+                                  "flow falls as the tube grows.");
+        }
+        if (!chartRating) {
+            const ChartReach reach = chartReach(conditions, opinion->diameterFt, opinion->lengthFt);
+            out.reasons.push_back("The ASHRAE chart gives no flow for the sized tube: it " +
+                                  chartReachText(reach, unit) + ".");
+        }
+    }
+    return out;
+}
+
+OpinionCurves opinionCurves(const TubeAnalysis& analysis) {
+    OpinionCurves curves;
+    if (!analysis.chosenIndex) return curves;
+    const CalculatedDesign& c = analysis.calculated;
+    const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
+    const int index = *analysis.chosenIndex;
+    const double diameterFt = analysis.bore(index).bore.diameterFt;
+    const bool chart = conditions.refrigerant == kChartRefrigerant;
+    for (int step = -kCurveSteps; step <= kCurveSteps; ++step) {
+        const double factor = std::pow(2.0, step / kCurveStep);
+        const double flow = analysis.massFlowLbPerH * factor;
+        DesignCase scaled = c.design;
+        scaled.CAPACITY *= factor;
+        const BoreEvaluation sized =
+            evaluateBore(prepareMarch(scaled, c.refrigerant, c.circuits), index, c.design.dpd);
+        if (realLength(sized.lengthFt)) curves.sizing.emplace_back(sized.lengthFt, flow);
+        if (const auto march = marchHomogeneous(conditions, diameterFt, flow);
+            march && realLength(march->totalLengthFt)) {
+            curves.homogeneous.emplace_back(march->totalLengthFt, flow);
+        }
+        if (chart) {
+            if (const auto length = chartLength(conditions, diameterFt, flow);
+                length && realLength(*length)) {
+                curves.chart.emplace_back(*length, flow);
+            }
+        }
+    }
+    return curves;
+}
+
+std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, bool chart,
+                                                 UnitSystem unit) {
+    const UsualLengths usual = usualLengths(unit);
+    const auto length = [unit](const std::optional<double>& feet) {
+        return feet ? figureNumber(Figure::Length, *feet, unit) : std::string("—");
+    };
+    std::vector<CatalogueRowTexts> rows;
+    for (const CatalogueTube& tube : tubes.tubes) {
+        CatalogueRowTexts row;
+        row.bore =
+            unit == UnitSystem::Metric ? formatFixed(tube.boreMm, 1) : formatFixed(tube.boreIn, 3);
+        row.length = length(tube.lengthFt);
+        row.choked = !tube.lengthFt ? "—" : tube.choked ? "yes" : "no";
+        row.shortest = length(tube.lengthShortFt);
+        row.longest = length(tube.lengthLongFt);
+        row.chartLength = chart ? length(tube.chartLengthFt) : "—";
+        if (!tube.usual) {
+            const bool shortBand = tube.lengthShortFt && *tube.lengthShortFt < usual.shortestFt;
+            const bool longBand = tube.lengthLongFt && *tube.lengthLongFt > usual.longestFt;
+            row.usual = !tube.lengthFt ? "no length"
+                        : shortBand    ? "too short"
+                        : longBand     ? "too long"
+                                       : "outside";
+        }
+        row.suggested = tube.suggested;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+ToleranceSetting toleranceSetting(double toleranceIn, UnitSystem unit) {
+    if (unit == UnitSystem::Metric) return {"mm", toleranceIn * kMillimetresPerInch, 0.01, 2};
+    return {"in", toleranceIn, 0.0001, 4};
+}
+
+double toleranceInches(double value, UnitSystem unit) {
+    return unit == UnitSystem::Metric ? value / kMillimetresPerInch : value;
+}
+
+}  // namespace capillary

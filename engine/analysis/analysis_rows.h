@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/analysis/catalogue_tubes.h"
+#include "engine/analysis/tube_analysis.h"
+#include "engine/flow/homogeneous_flow.h"
+
+namespace capillary {
+
+// The figures and sentences of the tube analysis window, in the design's units and in the one
+// label and precision per quantity of figure_texts.h.
+
+// A point of the march along a bore: temperature, pressure, quality, velocity, Reynolds number,
+// length from the inlet; and what happens there, in words ("inlet", "flashing starts",
+// "choke", "exit", "sized tube ends"), empty for a plain step.
+struct ProfileRowTexts {
+    std::array<std::string, 6> figures;
+    std::string note;
+    bool choke = false;
+    bool sizedEnd = false;  // the first point at or past the sized tube's end
+};
+
+std::vector<ProfileRowTexts> profileRowTexts(const HomogeneousFlow& flow, double sizedLengthFt,
+                                             UnitSystem unit);
+
+// The sentences over the flow along bore `index`: which bore is shown and why (`picked` by the
+// engineer, or shown by default), where the flow chokes (in words when at the inlet) and where
+// the sized tube ends against it.
+std::string profileSentence(const TubeAnalysis& analysis, int index, bool picked,
+                            const std::optional<HomogeneousFlow>& flow);
+
+// Why the homogeneous model gives nothing for a design's conditions, as capillary-size --rate
+// says it: "the evaporating temperature is not below …".
+std::string homogeneousAbsentReason(const TubeAnalysis& analysis);
+
+// The second opinion as a table: a quantity a row, its unit, then the sizing model, the
+// homogeneous model and the ASHRAE chart; and a sentence for every figure a method cannot give.
+struct OpinionTexts {
+    std::vector<std::array<std::string, 5>> rows;
+    std::vector<std::string> reasons;
+};
+
+OpinionTexts opinionTexts(const TubeAnalysis& analysis);
+
+// The flow the sized bore passes against its length by each method, for the second opinion's
+// chart: points (length ft, flow lb/h per circuit), longest tube first. Empty for a method that
+// gives nothing (the chart but for R22).
+struct OpinionCurves {
+    std::vector<std::pair<double, double>> sizing;
+    std::vector<std::pair<double, double>> homogeneous;
+    std::vector<std::pair<double, double>> chart;
+};
+
+OpinionCurves opinionCurves(const TubeAnalysis& analysis);
+
+// A catalogue tube as the Tubes tab shows it: the bore in the design's series (in or mm), the
+// homogeneous length for the design flow, whether the flow chokes, the band's short and long
+// lengths, the chart's length (R22 only, else "—") and a mark when outside the usual lengths.
+struct CatalogueRowTexts {
+    std::string bore;
+    std::string length;
+    std::string choked;
+    std::string shortest;
+    std::string longest;
+    std::string chartLength;
+    std::string usual;
+    bool suggested = false;
+};
+
+std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, bool chart,
+                                                 UnitSystem unit);
+
+// The bore tolerance as the Tubes tab sets it: ±0.02 mm, or ±0.0008 in; the tolerance in inches
+// from what the tab holds, and the tab's step and decimals.
+struct ToleranceSetting {
+    std::string_view unit;
+    double value;  // in that unit
+    double step;
+    int decimals;
+};
+ToleranceSetting toleranceSetting(double toleranceIn, UnitSystem unit);
+double toleranceInches(double value, UnitSystem unit);
+
+}  // namespace capillary

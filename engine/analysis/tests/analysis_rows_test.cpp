@@ -1,0 +1,109 @@
+#include "engine/analysis/analysis_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/analysis/figure_texts.h"
+#include "testing/worked_examples.h"
+
+namespace capillary {
+namespace {
+
+const CalculatedDesign kFirstExample{"R22", test_support::kFirstDesign, 1, UnitSystem::English};
+// R22, 10 tons, 40 °F, 80 °F, no subcooling, 100 psi/ft, one circuit: the 0.12 in line size
+// chokes at its inlet.
+const CalculatedDesign kChokesAtInlet{"R22", {10, 40, 80, 0, 0, 100}, 1, UnitSystem::English};
+
+TEST(FigureTexts, OneLabelAndPrecisionPerQuantity) {
+    struct Case {
+        Figure figure;
+        double english;
+        UnitSystem unit;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Figure::Length, 22.146, UnitSystem::English, "22.15 ft"},
+        {Figure::Length, 0.010084, UnitSystem::English, "0.01008 ft"},  // not "0.0 Ft"
+        {Figure::Length, 9.423, UnitSystem::Metric, "2.872 m"},
+        {Figure::Pressure, 240.148, UnitSystem::English, "240.1 psia"},
+        {Figure::Pressure, 240.148, UnitSystem::Metric, "16.56 bar abs"},
+        {Figure::Gradient, 0.2, UnitSystem::Metric, "0.0452 bar/m"},  // not "0.0 Bar / Meter"
+        {Figure::Velocity, 130.25, UnitSystem::English, "130.3 ft/s"},
+        {Figure::Temperature, 40, UnitSystem::Metric, "4.4 °C"},
+        {Figure::TemperatureDifference, 9, UnitSystem::Metric, "5.0 K"},
+        {Figure::MassFlow, 182.2, UnitSystem::Metric, "82.64 kg/h"},
+        {Figure::Capacity, 1, UnitSystem::Metric, "3.52 kW"},
+        {Figure::Quality, 0.004137, UnitSystem::English, "0.0041"},
+        {Figure::Percent, 55.9, UnitSystem::English, "56%"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(figureText(c.figure, c.english, c.unit), c.text);
+    }
+}
+
+TEST(ProfileRows, AChokeAtTheInletIsSaidInWordsAndMarked) {
+    const TubeAnalysis analysis = analyseTube(kChokesAtInlet);
+    ASSERT_TRUE(analysis.chosenIndex);
+    const auto flow = flowAlongBore(analysis, *analysis.chosenIndex);
+    ASSERT_TRUE(flow && flow->choked());
+    const std::string sentence = profileSentence(analysis, *analysis.chosenIndex, false, flow);
+    EXPECT_NE(sentence.find("chokes at the tube's inlet"), std::string::npos) << sentence;
+    const auto rows =
+        profileRowTexts(*flow, analysis.bore(*analysis.chosenIndex).lengthFt, UnitSystem::English);
+    EXPECT_TRUE(rows.back().choke);
+    EXPECT_NE(rows.back().note.find("choke"), std::string::npos);
+}
+
+// Where the homogeneous model ends before the sized tube does, both ends are named; the sized
+// tube's end is marked on the step at or past it when the flow gets that far.
+TEST(ProfileRows, TheSizedTubesEndAgainstTheFlow) {
+    const TubeAnalysis analysis = analyseTube(kFirstExample);
+    const auto flow = flowAlongBore(analysis, 8);
+    ASSERT_TRUE(flow);
+    EXPECT_NE(profileSentence(analysis, 8, false, flow)
+                  .find("at 12.27 ft, before the end of the sized tube at 22.11 ft"),
+              std::string::npos);
+    const auto rows = profileRowTexts(*flow, 10.0, UnitSystem::English);
+    const auto marked = std::find_if(rows.begin(), rows.end(), [](auto& r) { return r.sizedEnd; });
+    ASSERT_NE(marked, rows.end());
+    EXPECT_GE(std::stod(marked->figures[5]), 10.0);
+    EXPECT_LT(std::stod(std::prev(marked)->figures[5]), 10.0);
+}
+
+TEST(OpinionTexts, EveryMissingFigureHasItsReason) {
+    const OpinionTexts first = opinionTexts(analyseTube(kFirstExample));
+    // The sized 22.1 ft tube is longer than the chart's 200 in: the chart rates no flow for it.
+    ASSERT_EQ(first.reasons.size(), 1u);
+    EXPECT_NE(first.reasons.front().find("ASHRAE chart"), std::string::npos);
+    EXPECT_EQ(first.rows[3][4], "—");
+    // The homogeneous length against the sized one, as the engine tests of the models give them.
+    EXPECT_EQ(first.rows[1][3], "55");
+
+    CalculatedDesign other = kFirstExample;
+    other.refrigerant = "R134a";
+    const OpinionTexts r134a = opinionTexts(analyseTube(other));
+    ASSERT_FALSE(r134a.reasons.empty());
+    EXPECT_NE(r134a.reasons.back().find("hold for R22 only"), std::string::npos);
+    EXPECT_EQ(r134a.rows[0][4], "—");
+
+    const OpinionTexts choked = opinionTexts(analyseTube(kChokesAtInlet));
+    ASSERT_FALSE(choked.reasons.empty());
+    EXPECT_NE(choked.reasons.front().find("chokes at the inlet"), std::string::npos);
+}
+
+// The catalogue rows name each bore as the catalogue does, in the design's series.
+TEST(CatalogueRows, BoresReadAsTheCatalogue) {
+    CalculatedDesign metric = kFirstExample;
+    metric.unit = UnitSystem::Metric;
+    const auto rows =
+        catalogueRowTexts(catalogueTubes(analyseTube(metric)), true, UnitSystem::Metric);
+    EXPECT_EQ(rows.front().bore, "0.5");
+    EXPECT_EQ(rows.back().bore, "2.5");
+    const auto english =
+        catalogueRowTexts(catalogueTubes(analyseTube(kFirstExample)), true, UnitSystem::English);
+    EXPECT_EQ(english.front().bore, "0.026");
+}
+
+}  // namespace
+}  // namespace capillary
