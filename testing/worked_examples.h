@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 #include "engine/core/units.h"
@@ -55,6 +56,16 @@ inline const std::array<WorkedExample, 5>& workedExamples() {
 
 inline const WorkedExample& firstExample() { return workedExamples()[0]; }
 inline const WorkedExample& metricExample() { return workedExamples()[4]; }
+
+// The example as capillary-size's design options: "--units si --refrigerant R22 --capacity 3.5 …".
+inline std::string commandLineOf(const WorkedExample& e) {
+    std::string line = e.unit == UnitSystem::Metric ? "--units si" : "";
+    for (const InputFieldInfo& info : kInputFields) {
+        if (!line.empty()) line += ' ';
+        line += std::string(info.option) + " " + e.texts.*info.text;
+    }
+    return line;
+}
 
 // The first example as the sizing and the flow models read it: R22, 1 ton, 40 °F evaporating,
 // 110 °F condensing, 10 °F subcooling, at most 10 psi/ft, one circuit.

@@ -12,8 +12,8 @@
 
 namespace {
 
-using capillary::testing::capillarySize;
-using capillary::testing::ProcessResult;
+using capillary::test_support::capillarySize;
+using capillary::test_support::ProcessResult;
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;

@@ -18,9 +18,9 @@
 
 namespace {
 
-using capillary::testing::capillarySize;
-using capillary::testing::ProcessResult;
-using capillary::testing::runShell;
+using capillary::test_support::capillarySize;
+using capillary::test_support::ProcessResult;
+using capillary::test_support::runShell;
 
 std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 

@@ -14,11 +14,11 @@
 
 namespace {
 
-using capillary::testing::capillarySize;
-using capillary::testing::kFirstExample;
-using capillary::testing::kMetricExample;
-using capillary::testing::kRating;
-using capillary::testing::ProcessResult;
+using capillary::test_support::capillarySize;
+using capillary::test_support::kFirstExample;
+using capillary::test_support::kMetricExample;
+using capillary::test_support::kRating;
+using capillary::test_support::ProcessResult;
 
 const std::string kFirstResults =
     "Line Size : 0.09 Inch Copper Tube Inside diameter\n"

@@ -19,12 +19,12 @@
 
 namespace {
 
-using capillary::testing::capillarySize;
-using capillary::testing::kFirstExample;
-using capillary::testing::kMetricExample;
-using capillary::testing::kRating;
-using capillary::testing::ProcessResult;
-using capillary::testing::runShell;
+using capillary::test_support::capillarySize;
+using capillary::test_support::kFirstExample;
+using capillary::test_support::kMetricExample;
+using capillary::test_support::kRating;
+using capillary::test_support::ProcessResult;
+using capillary::test_support::runShell;
 
 TEST(CapillarySize, PrintsTheFiveResultLines) {
     const ProcessResult run = capillarySize(kFirstExample);

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-namespace capillary::testing {
+namespace capillary::test_support {
 
 struct ProcessResult {
     int code;
@@ -31,4 +31,4 @@ inline ProcessResult capillarySize(const std::string& arguments) {
     return runShell(std::string(CAPILLARY_SIZE_PATH) + " " + arguments);
 }
 
-}  // namespace capillary::testing
+}  // namespace capillary::test_support
