@@ -50,6 +50,12 @@ void declareOptions(CLI::App& app, Options& o) {
                  "also the sized tube by the homogeneous model and, for R22, the ASHRAE chart");
     app.add_flag("--profile", o.profile,
                  "also the homogeneous model's march along the sized tube, as CSV");
+    app.add_flag("--tubes", o.tubes,
+                 "also every catalogue bore at the design's flow by the homogeneous model, with "
+                 "the length band of the bore tolerance and a suggested tube");
+    app.add_option("--bore-tolerance", o.boreTolerance,
+                   "with --tubes: the bore's tolerance either way (in, or mm with --units si; "
+                   "0.0008 in, or 0.02 mm, when not given)");
     app.add_flag("--rate", o.rate,
                  "rate a given tube instead: the flow and capacity it passes by each model");
     app.add_option("--bore", o.bore, "with --rate: the tube's bore (in, or mm with --units si)");

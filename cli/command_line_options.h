@@ -25,6 +25,8 @@ struct Options {
     bool bores = false;
     bool check = false;
     bool profile = false;
+    bool tubes = false;
+    std::string boreTolerance;  // with --tubes: in inches, or mm with --units si
     bool rate = false;
     std::string bore, tubeLength;
     bool validate = false;

@@ -13,7 +13,10 @@
 
 #include "batch.h"
 #include "engine/analysis/property_validation.h"
+#include "engine/analysis/second_opinion.h"
 #include "engine/analysis/validation_table.h"
+#include "engine/core/fixed_point.h"
+#include "engine/core/numeric_text.h"
 #include "exit_codes.h"
 #include "flow_profile_output.h"
 #include "io/project_design.h"
@@ -25,6 +28,7 @@
 #include "sizing_output.h"
 #include "sizing_run.h"
 #include "standard_streams.h"
+#include "tubes_output.h"
 #ifdef CAPILLARY_SIZE_REPORTS
 #include "report_pdf_output.h"
 #endif
@@ -32,20 +36,62 @@
 namespace capillary::cli {
 namespace {
 
-// A run that sized no tube has nothing for the second opinions to look at.
-void print(const SizingRun& run, const Options& o) {
+// The largest bore tolerance --bore-tolerance takes, either way: a quarter of the smallest
+// catalogue bore.
+constexpr double kMaxBoreToleranceIn = 0.25 / kMillimetresPerInch;
+
+// --bore-tolerance in inches, in the unit system the design is given in; the default when not
+// given, none when its text cannot stand.
+std::optional<double> boreToleranceIn(const Options& o, UnitSystem unit) {
+    if (!o.has("--bore-tolerance")) return kDefaultBoreToleranceIn;
+    const std::optional<double> value = parseNumericText(o.boreTolerance);
+    if (!value) return std::nullopt;
+    const double inches = unit == UnitSystem::Metric ? *value / kMillimetresPerInch : *value;
+    if (inches < 0 || inches > kMaxBoreToleranceIn) return std::nullopt;
+    return inches;
+}
+
+// A run that sized no tube has nothing for the second opinions to look at; the catalogue
+// tubes need only a design that passed its checks.
+int print(const SizingRun& run, const Options& o) {
     const std::optional<SecondOpinion> opinion =
         o.check || o.profile ? secondOpinionOf(run) : std::nullopt;
+    std::optional<CatalogueTubes> tubes;
+    if (o.tubes) {
+        const std::optional<double> tolerance = boreToleranceIn(o, run.unit);
+        if (!tolerance) {
+            std::fprintf(
+                stderr,
+                "capillary-size: --bore-tolerance must be a number from 0 to %s in "
+                "(%s mm in Metric units)\n",
+                formatPlainDecimal(roundHalfAway(kMaxBoreToleranceIn, 4)).c_str(),
+                formatPlainDecimal(roundHalfAway(kMaxBoreToleranceIn * kMillimetresPerInch, 2))
+                    .c_str());
+            return kUsage;
+        }
+        tubes = catalogueTubesOf(run, *tolerance);
+    }
     if (o.json) {
         nlohmann::ordered_json json = toJson(run);
         if (opinion && o.check) json["check"] = secondOpinionJson(*opinion);
         if (opinion && o.profile) json["profile"] = flowProfileJson(opinion->homogeneous);
+        if (tubes) {
+            json["raw"]["massFlowLbPerH"] = tubes->massFlowLbPerH;
+            json["boreToleranceIn"] = tubes->boreToleranceIn;
+            json["tubes"] = catalogueTubesJson(*tubes);
+        }
         printJson(json, stdout);
-        return;
+        return run.exitCode();
     }
     printText(run, stdout, stderr);
     if (opinion && o.check) printSecondOpinion(*opinion, run.unit, stdout);
     if (opinion && o.profile) printFlowProfile(opinion->homogeneous, run.unit, stdout);
+    if (tubes) {
+        const bool chart =
+            findRefrigerant(run.request.texts.refrigerant).name() == kChartRefrigerant;
+        printCatalogueTubes(*tubes, run.unit, chart, stdout);
+    }
+    return run.exitCode();
 }
 
 // The rating shares the design's temperature options; left out, the circuits are one.
@@ -98,8 +144,7 @@ int rateTube(const Options& o) {
 
 int sizeOne(const Options& o) {
     const SizingRun run = runSizing(o.texts, o.unit(), InputSource::Options, o.bores);
-    print(run, o);
-    return run.exitCode();
+    return print(run, o);
 }
 
 // Sizes a saved design exactly as the window would after opening it.
@@ -116,11 +161,12 @@ int sizeProjectFile(const Options& o) {
     }
     const OpenedDesign design = openedDesign(*read.record);
     const SizingRun run = runSizing(design.texts, design.unit, InputSource::ProjectFile, o.bores);
-    print(run, o);
+    const int printed = print(run, o);
+    if (printed == kUsage) return printed;
 #ifdef CAPILLARY_SIZE_REPORTS
     if (o.has("--report")) return writeReport(o, *read.record, design, run);
 #endif
-    return run.exitCode();
+    return printed;
 }
 
 int sizeBatch(const Options& o) {

@@ -27,7 +27,7 @@ struct Refusal {
 bool isMode(const Options& o, Mode mode) { return modeOf(o) == mode; }
 
 // Checked in this order; the first option given against a rule is named.
-const std::array<Refusal, 10> kRefusals{{
+const std::array<Refusal, 11> kRefusals{{
     {[](const Options& o) { return isMode(o, Mode::Validate); },
      {kAnyOtherOption},
      "cannot be combined with --validate"},
@@ -40,11 +40,12 @@ const std::array<Refusal, 10> kRefusals{{
     {[](const Options& o) { return !isMode(o, Mode::Batch); }, {"--jobs"}, "needs --batch"},
     {[](const Options& o) { return isMode(o, Mode::Rate); },
      {kProjectFileArgument, "--capacity", "--superheat", "--max-dp", "--bores", "--check",
-      "--profile", "--batch", "--report", "--customer", "--project", "--note"},
+      "--profile", "--tubes", "--batch", "--report", "--customer", "--project", "--note"},
      "cannot be combined with --rate"},
     {[](const Options& o) { return !isMode(o, Mode::Rate); },
      {"--bore", "--tube-length"},
      "needs --rate"},
+    {[](const Options& o) { return !o.tubes; }, {"--bore-tolerance"}, "needs --tubes"},
     {[](const Options& o) { return isMode(o, Mode::ProjectFile); },
      {kDesignOptions, "--units", "--batch"},
      "cannot be combined with a project file"},
@@ -55,7 +56,7 @@ const std::array<Refusal, 10> kRefusals{{
      {"--report", "--customer", "--project", "--note"},
      "needs a project file"},
     {[](const Options& o) { return isMode(o, Mode::Batch); },
-     {kDesignOptions, "--json", "--bores", "--check", "--profile"},
+     {kDesignOptions, "--json", "--bores", "--check", "--profile", "--tubes"},
      "cannot be combined with --batch"},
 }};
 

@@ -130,6 +130,66 @@ TEST(CapillarySizeProfile, FollowsTheResultsAsCsv) {
         << metric.out;
 }
 
+// Every catalogue bore carries the flow of the design's raw figures, in the design's series; a
+// design with no bore still lists its tubes and keeps its exit code.
+TEST(CapillarySizeTubes, ListsTheCatalogueAtTheDesignFlow) {
+    struct Case {
+        std::string arguments;
+        int code;
+        std::size_t tubes;
+        double firstBoreIn;
+    };
+    const Case cases[] = {
+        {kFirstExample, 0, 17, 0.026},
+        {kMetricExample, 0, 16, 0.5 / 25.4},
+        {"--refrigerant R22 --capacity 10 --evaporating 40 --condensing 120 --subcooling 10 "
+         "--max-dp 1 --circuits 1",
+         2, 17, 0.026},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult run = capillarySize(c.arguments + " --tubes --json");
+        EXPECT_EQ(run.code, c.code) << c.arguments;
+        const auto json = nlohmann::json::parse(run.out);
+        ASSERT_TRUE(json["raw"].contains("massFlowLbPerH")) << c.arguments;
+        ASSERT_EQ(json["tubes"].size(), c.tubes) << c.arguments;
+        EXPECT_NEAR(json["tubes"][0]["boreIn"].get<double>(), c.firstBoreIn, 1e-12);
+        EXPECT_NEAR(json["boreToleranceIn"].get<double>(), 0.02 / 25.4, 1e-12);
+        int suggested = 0;
+        for (const auto& tube : json["tubes"]) suggested += tube["suggested"].get<bool>();
+        EXPECT_EQ(suggested, 1) << c.arguments;
+    }
+    const ProcessResult text = capillarySize(kFirstExample + " --tubes");
+    EXPECT_NE(
+        text.out.find("\nCatalogue tubes at 182.2 lb/h per circuit, bore tolerance ±0.0008 in\n"),
+        std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("0.075      4.230     3.963     4.510     yes     4.609  <- suggested"),
+              std::string::npos)
+        << text.out;
+}
+
+TEST(CapillarySizeTubes, TheToleranceIsTheTubesOwnOption) {
+    struct Case {
+        std::string arguments;
+        std::string error;
+    };
+    const Case cases[] = {
+        {kFirstExample + " --bore-tolerance 0.001", "--bore-tolerance needs --tubes"},
+        {kFirstExample + " --tubes --bore-tolerance 0.5",
+         "--bore-tolerance must be a number from 0 to 0.0098 in (0.25 mm in Metric units)"},
+        {kFirstExample + " --tubes --bore-tolerance wide",
+         "--bore-tolerance must be a number from 0 to 0.0098 in (0.25 mm in Metric units)"},
+        {kRating + " --tubes", "--tubes cannot be combined with --rate"},
+    };
+    for (const Case& c : cases) {
+        const ProcessResult run = capillarySize(c.arguments);
+        EXPECT_EQ(run.code, 64) << c.arguments;
+        EXPECT_EQ(run.out, "capillary-size: " + c.error + "\n") << c.arguments;
+    }
+    const auto wider = jsonOf(kMetricExample + " --tubes --bore-tolerance 0.05");
+    EXPECT_NEAR(wider["boreToleranceIn"].get<double>(), 0.05 / 25.4, 1e-12);
+}
+
 TEST(CapillarySizeRate, GivesTheFlowAndCapacityByEachModel) {
     const struct {
         std::string arguments, out;

@@ -1,0 +1,68 @@
+#include "tubes_output.h"
+
+#include <string>
+
+#include <fmt/core.h>
+
+#include "engine/analysis/analysis_rows.h"
+#include "engine/analysis/figure_texts.h"
+#include "engine/analysis/second_opinion.h"
+#include "engine/core/fixed_point.h"
+
+namespace capillary::cli {
+namespace {
+
+nlohmann::ordered_json optionalNumber(const std::optional<double>& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+}  // namespace
+
+std::optional<CatalogueTubes> catalogueTubesOf(const SizingRun& run, double boreToleranceIn) {
+    if (!run.designChecked()) return std::nullopt;
+    const CalculatedDesign design{findRefrigerant(run.request.texts.refrigerant),
+                                  run.request.designCase, run.request.circuits, run.unit};
+    return catalogueTubes(analyseTube(design), boreToleranceIn);
+}
+
+void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, bool chart,
+                         std::FILE* out) {
+    const ToleranceSetting tolerance = toleranceSetting(tubes.boreToleranceIn, unit);
+    fmt::print(out, "\nCatalogue tubes at {} per circuit, bore tolerance ±{} {}\n",
+               figureText(Figure::MassFlow, tubes.massFlowLbPerH, unit),
+               formatFixed(tolerance.value, tolerance.decimals), tolerance.unit);
+    const std::string boreUnit = unit == UnitSystem::Metric ? "(mm)" : "(in)";
+    const std::string lengthUnit = "(" + std::string(figureFormat(Figure::Length, unit).unit) + ")";
+    fmt::print(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}\n", "Bore", "Length", "Short",
+               "Long", "Chokes", "Chart", "Note");
+    fmt::print(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}\n", boreUnit, lengthUnit, lengthUnit,
+               lengthUnit, "", lengthUnit);
+    for (const CatalogueRowTexts& row : catalogueRowTexts(tubes, chart, unit)) {
+        std::string note = row.usual;
+        if (row.suggested) note += note.empty() ? "<- suggested" : ", <- suggested";
+        std::string line = fmt::format("{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}", row.bore,
+                                       row.length, row.shortest, row.longest, row.choked,
+                                       row.chartLength, note);
+        line.erase(line.find_last_not_of(' ') + 1);
+        fmt::print(out, "{}\n", line);
+    }
+    fmt::print(out, "{}\n", tubes.suggestionReason);
+}
+
+nlohmann::ordered_json catalogueTubesJson(const CatalogueTubes& tubes) {
+    nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+    for (const CatalogueTube& tube : tubes.tubes) {
+        rows.push_back({{"boreIn", tube.boreIn},
+                        {"boreMm", tube.boreMm},
+                        {"lengthFt", optionalNumber(tube.lengthFt)},
+                        {"lengthShortFt", optionalNumber(tube.lengthShortFt)},
+                        {"lengthLongFt", optionalNumber(tube.lengthLongFt)},
+                        {"choked", tube.choked},
+                        {"chartLengthFt", optionalNumber(tube.chartLengthFt)},
+                        {"usual", tube.usual},
+                        {"suggested", tube.suggested}});
+    }
+    return rows;
+}
+
+}  // namespace capillary::cli
