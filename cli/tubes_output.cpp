@@ -25,24 +25,23 @@ std::optional<CatalogueTubes> catalogueTubesOf(const SizingRun& run, double bore
     return catalogueTubes(analyseTube(design), boreToleranceIn);
 }
 
-void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, bool chart,
-                         std::FILE* out) {
+void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, bool chart, std::FILE* out) {
     const ToleranceSetting tolerance = toleranceSetting(tubes.boreToleranceIn, unit);
     fmt::print(out, "\nCatalogue tubes at {} per circuit, bore tolerance ±{} {}\n",
                figureText(Figure::MassFlow, tubes.massFlowLbPerH, unit),
                formatFixed(tolerance.value, tolerance.decimals), tolerance.unit);
     const std::string boreUnit = unit == UnitSystem::Metric ? "(mm)" : "(in)";
     const std::string lengthUnit = "(" + std::string(figureFormat(Figure::Length, unit).unit) + ")";
-    fmt::print(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}\n", "Bore", "Length", "Short",
-               "Long", "Chokes", "Chart", "Note");
+    fmt::print(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}\n", "Bore", "Length", "Short", "Long",
+               "Chokes", "Chart", "Note");
     fmt::print(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}\n", boreUnit, lengthUnit, lengthUnit,
                lengthUnit, "", lengthUnit);
     for (const CatalogueRowTexts& row : catalogueRowTexts(tubes, chart, unit)) {
         std::string note = row.usual;
         if (row.suggested) note += note.empty() ? "<- suggested" : ", <- suggested";
-        std::string line = fmt::format("{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}", row.bore,
-                                       row.length, row.shortest, row.longest, row.choked,
-                                       row.chartLength, note);
+        std::string line =
+            fmt::format("{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}", row.bore, row.length,
+                        row.shortest, row.longest, row.choked, row.chartLength, note);
         line.erase(line.find_last_not_of(' ') + 1);
         fmt::print(out, "{}\n", line);
     }
