@@ -36,21 +36,6 @@
 namespace capillary::cli {
 namespace {
 
-// The largest bore tolerance --bore-tolerance takes, either way: a quarter of the smallest
-// catalogue bore.
-constexpr double kMaxBoreToleranceIn = 0.25 / kMillimetresPerInch;
-
-// --bore-tolerance in inches, in the unit system the design is given in; the default when not
-// given, none when its text cannot stand.
-std::optional<double> boreToleranceIn(const Options& o, UnitSystem unit) {
-    if (!o.has("--bore-tolerance")) return kDefaultBoreToleranceIn;
-    const std::optional<double> value = parseNumericText(o.boreTolerance);
-    if (!value) return std::nullopt;
-    const double inches = unit == UnitSystem::Metric ? *value / kMillimetresPerInch : *value;
-    if (inches < 0 || inches > kMaxBoreToleranceIn) return std::nullopt;
-    return inches;
-}
-
 // A run that sized no tube has nothing for the second opinions to look at; the catalogue
 // tubes need only a design that passed its checks.
 int print(const SizingRun& run, const Options& o) {

@@ -10,6 +10,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/analysis/catalogue_tubes.h"
+#include "engine/core/fixed_point.h"
+#include "engine/core/numeric_text.h"
+
 namespace capillary::cli {
 namespace {
 
@@ -137,6 +141,22 @@ std::optional<int> wholeNumber(std::string_view text) {
 
 }  // namespace
 
+std::optional<double> boreToleranceIn(const Options& o, UnitSystem unit) {
+    if (!o.has("--bore-tolerance")) return kDefaultBoreToleranceIn;
+    const std::optional<double> value = parseNumericText(o.boreTolerance);
+    if (!value) return std::nullopt;
+    const double inches = unit == UnitSystem::Metric ? *value / kMillimetresPerInch : *value;
+    if (inches < 0 || inches > kMaxBoreToleranceIn) return std::nullopt;
+    return inches;
+}
+
+std::string boreToleranceRule() {
+    return fmt::format(
+        "--bore-tolerance must be a number from 0 to {} in ({} mm in Metric units)",
+        formatPlainDecimal(roundHalfAway(kMaxBoreToleranceIn, 4)),
+        formatPlainDecimal(roundHalfAway(kMaxBoreToleranceIn * kMillimetresPerInch, 2)));
+}
+
 Mode modeOf(const Options& o) {
     if (o.validate) return Mode::Validate;
     if (o.properties) return Mode::Properties;
@@ -155,6 +175,9 @@ std::optional<std::string> usageProblem(const Options& o) {
     if (std::optional<std::string> refusal = refusalOf(o)) return refusal;
     if (std::optional<std::string> empty = emptyValue(o)) return empty;
     if (std::optional<std::string> replaced = reportReplacesProject(o)) return replaced;
+    // Checked before anything is sized; a project file's own unit system is checked after it
+    // is read.
+    if (!isMode(o, Mode::ProjectFile) && !boreToleranceIn(o, o.unit())) return boreToleranceRule();
     if (o.has("--jobs")) {
         const std::optional<int> jobs = wholeNumber(o.jobs);
         if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {

@@ -19,6 +19,11 @@ inline constexpr int kMaxJobs = 256;
 // passed usageProblem.
 int batchJobs(const Options& options);
 
+// --bore-tolerance in inches, read in `unit`: the default when not given, none when its text
+// is not a number from 0 to the widest tolerance; and the rule that says so.
+std::optional<double> boreToleranceIn(const Options& options, UnitSystem unit);
+std::string boreToleranceRule();
+
 // Why the options cannot run together or a value cannot stand, naming the option at fault
 // ("--jobs needs --batch"); none when the command line is sound.
 std::optional<std::string> usageProblem(const Options& options);

@@ -23,12 +23,13 @@ struct Rejection {
     std::string message;
 };
 
+// A rejection in JSON goes where the JSON goes; in text, to standard error as every mode's.
 ExitCode reject(const Rejection& r, bool json, std::FILE* out) {
     if (json) {
         const nlohmann::ordered_json document{{"error", r.message}, {"option", r.option}};
         printJson(document, out);
     } else {
-        std::fprintf(out, "error: %s\n", r.message.c_str());
+        std::fprintf(stderr, "error: %s\n", r.message.c_str());
     }
     return kInputRejected;
 }
@@ -75,7 +76,7 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
         const std::optional<double> value = parseNumericText(text);
         const std::string given = "--temperature " + quoted(text) + ": ";
         if (!value) return reject({"--temperature", given + "not a number"}, request.json, out);
-        temperaturesF.push_back(metric ? *value * 1.8 + 32 : *value);
+        temperaturesF.push_back(metric ? toEnglish(Quantity::Temperature, *value) : *value);
     }
     if (temperaturesF.empty()) temperaturesF = propertyTableTemperaturesF(request.unit);
 
@@ -85,7 +86,8 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
         if (!point) {
             const auto span = referenceSpanF(refrigerant);
             const auto shown = [&](double f) {
-                return formatFixed(metric ? (f - 32) / 1.8 : f, 1) + (metric ? " C" : " F");
+                return formatFixed(metric ? toMetric(Quantity::Temperature, f) : f, 1) +
+                       (metric ? " C" : " F");
             };
             return reject({"--temperature", "--temperature " + quoted(request.temperatures[i]) +
                                                 ": outside the reference equations of " +

@@ -6,14 +6,10 @@
 
 #include "engine/analysis/figure_texts.h"
 #include "engine/core/fixed_point.h"
+#include "json_output.h"
 
 namespace capillary::cli {
 namespace {
-
-template <typename T>
-nlohmann::ordered_json orNull(const std::optional<T>& value) {
-    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-}
 
 std::string homogeneousLine(const SecondOpinion& opinion, UnitSystem unit) {
     if (!opinion.homogeneous) return "does not apply to this design";

@@ -6,17 +6,10 @@
 
 #include "engine/analysis/analysis_rows.h"
 #include "engine/analysis/figure_texts.h"
-#include "engine/analysis/second_opinion.h"
 #include "engine/core/fixed_point.h"
+#include "json_output.h"
 
 namespace capillary::cli {
-namespace {
-
-nlohmann::ordered_json optionalNumber(const std::optional<double>& value) {
-    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-}
-
-}  // namespace
 
 std::optional<CatalogueTubes> catalogueTubesOf(const SizingRun& run, double boreToleranceIn) {
     if (!run.designChecked()) return std::nullopt;
@@ -53,11 +46,11 @@ nlohmann::ordered_json catalogueTubesJson(const CatalogueTubes& tubes) {
     for (const CatalogueTube& tube : tubes.tubes) {
         rows.push_back({{"boreIn", tube.boreIn},
                         {"boreMm", tube.boreMm},
-                        {"lengthFt", optionalNumber(tube.lengthFt)},
-                        {"lengthShortFt", optionalNumber(tube.lengthShortFt)},
-                        {"lengthLongFt", optionalNumber(tube.lengthLongFt)},
+                        {"lengthFt", orNull(tube.lengthFt)},
+                        {"lengthShortFt", orNull(tube.lengthShortFt)},
+                        {"lengthLongFt", orNull(tube.lengthLongFt)},
                         {"choked", tube.choked},
-                        {"chartLengthFt", optionalNumber(tube.chartLengthFt)},
+                        {"chartLengthFt", orNull(tube.chartLengthFt)},
                         {"usual", tube.usual},
                         {"suggested", tube.suggested}});
     }

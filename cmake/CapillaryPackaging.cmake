@@ -37,6 +37,9 @@ string(REGEX REPLACE "^Copyright \\(c\\) " "" CAPILLARY_COPYRIGHT_YEARS_AND_HOLD
 # written as " .", as the format asks.
 file(READ ${PROJECT_SOURCE_DIR}/LICENSE license)
 string(FIND "${license}" "${CAPILLARY_PRODUCT_COPYRIGHT}" copyright_at)
+if(copyright_at EQUAL -1)
+  message(FATAL_ERROR "LICENSE does not hold the line \"${CAPILLARY_PRODUCT_COPYRIGHT}\"")
+endif()
 string(LENGTH "${CAPILLARY_PRODUCT_COPYRIGHT}" copyright_length)
 math(EXPR text_at "${copyright_at} + ${copyright_length}")
 string(SUBSTRING "${license}" ${text_at} -1 license)

@@ -116,7 +116,8 @@ CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, double boreTolerance
         // Of bands equally near (both spanning the middle), the nominal length nearer it.
         const double nominal = tube.lengthFt ? std::abs(std::log(*tube.lengthFt / middle))
                                              : std::numeric_limits<double>::infinity();
-        if (distance < nearest || (distance == nearest && nominal < nearestNominal)) {
+        const bool nearer = distance < nearest || (distance == nearest && nominal < nearestNominal);
+        if (std::isfinite(distance) && nearer) {
             nearest = distance;
             nearestNominal = nominal;
             result.suggestedIndex = result.tubes.size();

@@ -12,6 +12,9 @@ namespace capillary {
 
 // Capillary tubing is drawn to about ±0.02 mm on its inside diameter.
 inline constexpr double kDefaultBoreToleranceIn = 0.02 / kMillimetresPerInch;
+// The widest tolerance the table takes: half the smallest catalogue bore (0.5 mm), so that the
+// narrow end of every band is still a tube.
+inline constexpr double kMaxBoreToleranceIn = 0.25 / kMillimetresPerInch;
 
 // The bores capillary tubing is sold in: the inch series for English designs, the millimetre
 // series for Metric ones, in inches either way.

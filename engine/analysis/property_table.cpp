@@ -15,7 +15,8 @@ constexpr double kBarPerPsia = kPascalPerPsi / 1e5;
 std::vector<double> propertyTableTemperaturesF(UnitSystem unit) {
     std::vector<double> temperatures;
     if (unit == UnitSystem::Metric) {
-        for (int c = -40; c <= 65; c += 5) temperatures.push_back(c * 1.8 + 32);
+        for (int c = -40; c <= 65; c += 5)
+            temperatures.push_back(toEnglish(Quantity::Temperature, c));
     } else {
         for (int f = -40; f <= 150; f += 10) temperatures.push_back(f);
     }
@@ -45,7 +46,7 @@ std::string propertySource(Refrigerant refrigerant, PropertyBasis basis) {
 std::array<double, kPropertyColumns> propertyFigures(const SaturatedProperties& p,
                                                      UnitSystem unit) {
     if (unit == UnitSystem::Metric) {
-        return {(p.temperatureF - 32) / 1.8,
+        return {toMetric(Quantity::Temperature, p.temperatureF),
                 p.bubblePressurePsia * kBarPerPsia,
                 p.pressurePsia * kBarPerPsia,
                 p.liquidDensity * kKgPerM3PerLbPerFt3,

@@ -169,6 +169,7 @@ void addChecks(const FluidCoefficients& fluid, Tally& tally) {
 }
 
 std::string percentText(double percent) {
+    if (!std::isfinite(percent)) return "—";  // a check point that did not solve
     if (percent == 0) return "0 %";
     if (std::fabs(percent) >= 0.01) return formatFixed(percent, 2) + " %";
     // Tiny deviations as a power of ten, which fixed decimals would show as zero.

@@ -32,5 +32,6 @@ inline constexpr double kMillimetresPerInch = 25.4;
 inline constexpr double kBtuPerHourPerTon = 12000.0;  // a ton of refrigeration
 inline constexpr double kKilogramsPerPound = 0.45359237;
 inline constexpr double kFahrenheitPerKelvin = 1.8;  // of a temperature difference
+inline constexpr double kSquareInchesPerSquareFoot = 144.0;
 
 }  // namespace capillary

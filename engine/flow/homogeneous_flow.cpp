@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/units.h"
 #include "engine/properties/darcy_friction.h"
 #include "engine/properties/saturated_properties.h"
 #include "engine/properties/tube_wall.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr double kGc = 32.174;      // lbm·ft/(lbf·s²)
 constexpr double kJoule = 778.169;  // ft·lbf/Btu
 constexpr double kSecondsPerHour = 3600.0;
-constexpr double kSquareInchesPerSquareFoot = 144.0;
 constexpr double kPressureForce = kSquareInchesPerSquareFoot * kGc;  // psi to lbm/(ft·s²)
 constexpr long kMaxSteps = 100000;    // a temperature span no real tube needs
 constexpr double kSlopeSpanF = 1e-4;  // half the span the local drive is taken over

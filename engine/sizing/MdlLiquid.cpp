@@ -12,8 +12,7 @@ namespace {
 
 constexpr double kInletOffsetF = 1.0;
 constexpr double kPiSecondsPerHour = 11304.0;  // 3.14 × 3600
-constexpr double kSquareInchesPerSquareFoot = 144.0;
-constexpr double kGravity = 32.2;  // lbm·ft/(lbf·s²)
+constexpr double kGravity = 32.2;              // lbm·ft/(lbf·s²)
 
 double frictionFactor(double reynolds, double diameterFt) {
     if (reynolds > kLaminarReynoldsLimit) {

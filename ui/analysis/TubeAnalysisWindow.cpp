@@ -404,7 +404,7 @@ void TubeAnalysisWindow::showDesign(const CalculatedDesign& design) {
         tolerance_->setSuffix(QStringLiteral(" ") + toQString(setting.unit));
         tolerance_->setDecimals(setting.decimals);
         tolerance_->setSingleStep(setting.step);
-        tolerance_->setRange(0, setting.step * 1000);
+        tolerance_->setRange(0, toleranceSetting(kMaxBoreToleranceIn, design.unit).value);
         tolerance_->setValue(setting.value);
     }
     showCatalogue();
