@@ -424,6 +424,14 @@ void TubeAnalysisWindowTest::refrigerantTabSpansTheDesignsTemperatures() {
     QVERIFY2(lines[1].startsWith("Temperature (°F),Bubble pressure (psia),Dew pressure (psia),"),
              qPrintable(lines[1]));
     QVERIFY2(lines[2].startsWith("40.0,"), qPrintable(lines[2]));
+
+    // Greyed with the rest when the results are cleared; the next Calculate refills it.
+    fixture.switchUnits(UnitSystem::Metric);
+    QVERIFY(!table->isEnabled());
+    calculate({"3.5", "5", "45", "5", "2", "1"}, UnitSystem::Metric);
+    QVERIFY(table->isEnabled());
+    QCOMPARE(cell(table, 0, 0), QStringLiteral("5.0"));
+    QCOMPARE(cell(table, table->rowCount() - 1, 0), QStringLiteral("45.0"));
 }
 
 // At 1024 x 768 every heading and figure fits its column, the titles and legends their
