@@ -1,7 +1,9 @@
 #include "engine/analysis/analysis_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "engine/analysis/chart_reach_text.h"
 #include "engine/analysis/design_conditions.h"
@@ -276,6 +278,69 @@ ToleranceSetting toleranceSetting(double toleranceIn, UnitSystem unit) {
 
 double toleranceInches(double value, UnitSystem unit) {
     return unit == UnitSystem::Metric ? value / kMillimetresPerInch : value;
+}
+
+namespace {
+
+// Whole steps of the design's temperature unit, °F, from `lowF` to `highF` with both ends.
+std::vector<double> designTemperaturesF(double lowF, double highF, UnitSystem unit) {
+    const bool metric = unit == UnitSystem::Metric;
+    const double step = metric ? 2.5 : 5.0;  // in the unit shown
+    const auto shown = [&](double f) { return metric ? (f - 32) / 1.8 : f; };
+    const auto fahrenheit = [&](double t) { return metric ? t * 1.8 + 32 : t; };
+    // An end typed as a whole step may come back from °F a hair off it.
+    constexpr double kSame = 1e-6;
+    std::vector<double> temperatures{lowF};
+    for (double t = (std::floor(shown(lowF) / step + kSame) + 1) * step; t < shown(highF) - kSame;
+         t += step) {
+        temperatures.push_back(fahrenheit(t));
+    }
+    if (highF > lowF) temperatures.push_back(highF);
+    return temperatures;
+}
+
+}  // namespace
+
+RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated) {
+    const UnitSystem unit = calculated.unit;
+    const Refrigerant refrigerant = calculated.refrigerant;
+    const double evaporatingF = calculated.design.et;
+    const double condensingF = calculated.design.ct;
+    RefrigerantTableTexts out;
+    out.blend = refrigerant.isBlend();
+    out.sourceLine =
+        "Saturated " + std::string(refrigerant.name()) +
+        " on the reference equations: " + propertySource(refrigerant, PropertyBasis::Reference) +
+        ". Enthalpies on the IIR reference state" +
+        (out.blend ? "; the liquid at its bubble point, the vapour at its dew point." : ".");
+
+    const double lowF = std::min(evaporatingF, condensingF);
+    const double highF = std::max(evaporatingF, condensingF);
+    for (const double tF : designTemperaturesF(lowF, highF, unit)) {
+        RefrigerantRowTexts row;
+        row.figures.fill("—");
+        row.figures[0] = figureNumber(Figure::Temperature, tF, unit);
+        if (const auto p = propertyPoint(refrigerant, tF, PropertyBasis::Reference)) {
+            // The columns after the temperature, in the order of property_table.h.
+            const std::pair<Figure, double> columns[kPropertyColumns - 1] = {
+                {Figure::SaturationPressure, p->bubblePressurePsia},
+                {Figure::SaturationPressure, p->pressurePsia},
+                {Figure::Density, p->liquidDensity},
+                {Figure::Density, p->vaporDensity},
+                {Figure::Enthalpy, p->liquidEnthalpy},
+                {Figure::Enthalpy, p->vaporEnthalpy},
+                {Figure::Enthalpy, p->latentHeat()},
+                {Figure::Viscosity, p->liquidViscosity},
+                {Figure::Viscosity, p->vaporViscosity}};
+            for (std::size_t c = 1; c < kPropertyColumns; ++c) {
+                row.figures[c] = figureNumber(columns[c - 1].first, columns[c - 1].second, unit);
+            }
+        }
+        if (tF == evaporatingF) addNote(row.note, "evaporating");
+        if (tF == condensingF) addNote(row.note, "condensing");
+        out.rows.push_back(std::move(row));
+    }
+    return out;
 }
 
 }  // namespace capillary

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/analysis/catalogue_tubes.h"
+#include "engine/analysis/property_table.h"
 #include "engine/analysis/tube_analysis.h"
 #include "engine/flow/homogeneous_flow.h"
 
@@ -84,5 +85,25 @@ struct ToleranceSetting {
 };
 ToleranceSetting toleranceSetting(double toleranceIn, UnitSystem unit);
 double toleranceInches(double value, UnitSystem unit);
+
+// The design's refrigerant saturated on its reference equation of state, from the evaporating to
+// the condensing temperature: both of them and every whole step between (5 °F, or 2.5 K), lowest
+// first. Each row holds the figures in the columns of property_table.h (temperature, bubble and
+// dew pressure, liquid and vapour density, liquid and vapour enthalpy, latent heat, liquid and
+// vapour viscosity), "—" where the equations give none, and which design temperature it is
+// ("evaporating", "condensing"), empty between. A pure refrigerant's bubble and dew pressures are
+// its one pressure; `blend` says when they differ.
+struct RefrigerantRowTexts {
+    std::array<std::string, kPropertyColumns> figures;
+    std::string note;
+};
+
+struct RefrigerantTableTexts {
+    std::string sourceLine;  // names the equation of state and viscosity model, and their source
+    bool blend = false;
+    std::vector<RefrigerantRowTexts> rows;
+};
+
+RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated);
 
 }  // namespace capillary

@@ -5,6 +5,7 @@
 
 #include "engine/core/fixed_point.h"
 #include "engine/input/unit_labels.h"
+#include "engine/properties/saturated_properties.h"
 
 namespace capillary {
 namespace {
@@ -61,6 +62,8 @@ constexpr FigureRow kFigures[] = {
     {Figure::Length, {"ft", 4, 0}, {"m", 4, 0}},
     {Figure::Velocity, {"ft/s", 4, 0}, {"m/s", 4, 0}},
     {Figure::Pressure, {"psia", 4, 0}, {"bar abs", 4, 0}},
+    // Five figures tell R507A's bubble pressure from its dew pressure.
+    {Figure::SaturationPressure, {"psia", 5, 0}, {"bar abs", 5, 0}},
     {Figure::PressureDrop, {"psi", 4, 0}, {"bar", 4, 0}},
     {Figure::Gradient, {"psi/ft", 3, 0}, {"bar/m", 3, 0}},
     {Figure::Temperature, {"°F", 0, 1}, {"°C", 0, 1}},
@@ -71,6 +74,10 @@ constexpr FigureRow kFigures[] = {
     {Figure::Capacity, {"tons", 3, 0}, {"kW", 3, 0}},
     {Figure::BoreMillimetres, {"mm", 0, 2}, {"mm", 0, 2}},
     {Figure::Percent, {"%", 0, 0}, {"%", 0, 0}},
+    // Enthalpies to fixed decimals: on the IIR reference state they pass near zero.
+    {Figure::Density, {"lb/ft³", 4, 0}, {"kg/m³", 4, 0}},
+    {Figure::Enthalpy, {"Btu/lb", 0, 2}, {"kJ/kg", 0, 2}},
+    {Figure::Viscosity, {"lb/(ft·h)", 4, 0}, {"µPa·s", 4, 0}},
 };
 
 const FigureRow& figureRow(Figure figure) {
@@ -94,6 +101,7 @@ double figureValue(Figure figure, double english, UnitSystem unit) {
         case Figure::Velocity:
             return english * kMetrePerFoot;
         case Figure::Pressure:
+        case Figure::SaturationPressure:
         case Figure::PressureDrop:
             return english * kBarPerPsi;
         case Figure::Gradient:
@@ -106,6 +114,12 @@ double figureValue(Figure figure, double english, UnitSystem unit) {
             return english * kKilogramsPerPound;
         case Figure::Capacity:
             return toMetric(Quantity::Capacity, english);
+        case Figure::Density:
+            return english * kKgPerM3PerLbPerFt3;
+        case Figure::Enthalpy:
+            return english * kJoulePerKgPerBtuPerLb / 1000;
+        case Figure::Viscosity:
+            return english * 1e6 / kLbPerFtHourPerPascalSecond;
         case Figure::Quality:
         case Figure::Reynolds:
         case Figure::BoreMillimetres:

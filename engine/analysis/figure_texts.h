@@ -30,6 +30,7 @@ enum class Figure {
     Length,                 // ft, m
     Velocity,               // ft/s, m/s
     Pressure,               // psia, bar abs
+    SaturationPressure,     // psia, bar abs, a figure more: a near-azeotrope's glide shows
     PressureDrop,           // psi, bar
     Gradient,               // psi/ft, bar/m
     Temperature,            // °F, °C
@@ -40,6 +41,9 @@ enum class Figure {
     Capacity,               // tons, kW
     BoreMillimetres,        // mm in either system
     Percent,                // %
+    Density,                // lb/ft³, kg/m³
+    Enthalpy,               // Btu/lb, kJ/kg (a latent heat too)
+    Viscosity,              // lb/(ft·h), µPa·s
 };
 
 struct FigureFormat {

@@ -203,6 +203,7 @@ TubeAnalysisWindow::TubeAnalysisWindow(PlatformServices& services, QWidget* pare
     tabs_->addTab(makeTubesTab(), QStringLiteral("&Tubes"));
     tabs_->addTab(makeAlongTab(), QStringLiteral("&Along the tube"));
     tabs_->addTab(makeOpinionTab(), QStringLiteral("&Second opinion"));
+    tabs_->addTab(makeRefrigerantTab(), QStringLiteral("&Refrigerant"));
     tabs_->setEnabled(false);
 
     copyTable_ = new QPushButton(QStringLiteral("&Copy table"));
@@ -220,6 +221,7 @@ TubeAnalysisWindow::TubeAnalysisWindow(PlatformServices& services, QWidget* pare
     connect(saveTable_, &QPushButton::clicked, this, &TubeAnalysisWindow::saveVisibleTable);
     connect(saveChart_, &QPushButton::clicked, this, &TubeAnalysisWindow::saveVisibleChart);
     for (QPushButton* button : {copyTable_, saveTable_, saveChart_}) button->setEnabled(false);
+    connect(tabs_, &QTabWidget::currentChanged, this, &TubeAnalysisWindow::enableExports);
 
     auto* copyKey = new QAction(this);
     copyKey->setShortcut(QKeySequence::Copy);
@@ -228,7 +230,8 @@ TubeAnalysisWindow::TubeAnalysisWindow(PlatformServices& services, QWidget* pare
     addAction(copyKey);
 
     // A table would copy only its current cell; here Ctrl+C copies the whole visible table.
-    for (QTableWidget* table : {boreTable_, tubeTable_, stepTable_, opinionTable_}) {
+    for (QTableWidget* table :
+         {boreTable_, tubeTable_, stepTable_, opinionTable_, refrigerantTable_}) {
         table->installEventFilter(this);
     }
 
@@ -369,6 +372,16 @@ QWidget* TubeAnalysisWindow::makeOpinionTab() {
     return opinionPage_;
 }
 
+QWidget* TubeAnalysisWindow::makeRefrigerantTab() {
+    refrigerantSource_ = sentence(QString(), "RefrigerantSource");
+    refrigerantTable_ = newTable("RefrigerantTable");
+    refrigerantPage_ = new QWidget;
+    auto* layout = new QVBoxLayout(refrigerantPage_);
+    layout->addWidget(refrigerantSource_);
+    layout->addWidget(refrigerantTable_, 1);
+    return refrigerantPage_;
+}
+
 QString TubeAnalysisWindow::designLine() const {
     if (!analysis_) return QString();
     const TubeAnalysis& a = *analysis_;
@@ -385,10 +398,10 @@ void TubeAnalysisWindow::showDesign(const CalculatedDesign& design) {
     const TubeAnalysis& a = *analysis_;
     summary_->setText(designLine());
     tabs_->setEnabled(true);
-    for (QWidget* page : {boresPage_, tubesPage_, alongPage_, opinionPage_}) {
+    for (QWidget* page : {boresPage_, tubesPage_, alongPage_, opinionPage_, refrigerantPage_}) {
         page->setEnabled(true);
     }
-    for (QPushButton* button : {copyTable_, saveTable_, saveChart_}) button->setEnabled(true);
+    enableExports();
 
     {
         const QSignalBlocker refilling(boreTable_);  // the profile follows below, once
@@ -409,6 +422,7 @@ void TubeAnalysisWindow::showDesign(const CalculatedDesign& design) {
     }
     showCatalogue();
     showOpinion();
+    showRefrigerant();
     // Without a chosen bore the widest is shown, as the one nearest to meeting the limit.
     showProfileOf(a.chosenIndex.value_or(kBoreCount), false);
     arrangeForWidth();  // the tables' widths may have changed
@@ -418,7 +432,7 @@ void TubeAnalysisWindow::markStale() {
     if (!analysis_ || stale_) return;
     stale_ = true;
     summary_->setText(designLine() + QStringLiteral(" ") + kStale);
-    for (QWidget* page : {boresPage_, tubesPage_, alongPage_, opinionPage_}) {
+    for (QWidget* page : {boresPage_, tubesPage_, alongPage_, opinionPage_, refrigerantPage_}) {
         page->setEnabled(false);
     }
     for (const ChartPanel* panel :
@@ -464,6 +478,23 @@ void TubeAnalysisWindow::showOpinion() {
     } else {
         showChart(opinionChart_, makeEmptyChart(QStringLiteral("No sized tube to weigh")));
     }
+}
+
+void TubeAnalysisWindow::showRefrigerant() {
+    const CalculatedDesign& design = analysis_->calculated;
+    const RefrigerantTableTexts texts = refrigerantTableTexts(design);
+    refrigerantSource_->setText(toQString(texts.sourceLine));
+    fillRefrigerantTable(*refrigerantTable_, texts, design.unit);
+    fitTable(*refrigerantTable_);
+    refrigerantTable_->scrollToTop();
+}
+
+// The tables export once there is a design; a chart wherever the tab has one.
+void TubeAnalysisWindow::enableExports() {
+    const bool shown = analysis_.has_value();
+    copyTable_->setEnabled(shown);
+    saveTable_->setEnabled(shown);
+    saveChart_->setEnabled(shown && visibleCharts() != nullptr);
 }
 
 void TubeAnalysisWindow::showProfileOf(int boreIndex, bool picked) {
@@ -528,6 +559,7 @@ QTableWidget* TubeAnalysisWindow::visibleTable() const {
     if (page == tubesPage_) return tubeTable_;
     if (page == alongPage_) return stepTable_;
     if (page == opinionPage_) return opinionTable_;
+    if (page == refrigerantPage_) return refrigerantTable_;
     return boreTable_;
 }
 
@@ -536,6 +568,7 @@ QWidget* TubeAnalysisWindow::visibleCharts() const {
     if (page == tubesPage_) return tubeChart_.widget;
     if (page == alongPage_) return profileCharts_;
     if (page == opinionPage_) return opinionChart_.widget;
+    if (page == refrigerantPage_) return nullptr;  // a table alone
     return boreChart_.widget;
 }
 
@@ -556,7 +589,7 @@ void TubeAnalysisWindow::saveVisibleTable() {
 }
 
 void TubeAnalysisWindow::saveVisibleChart() {
-    if (!analysis_) return;
+    if (!analysis_ || !visibleCharts()) return;
     const auto chosen = services_.chooseFileToSave(
         this, {lastChart_, QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"),
                QStringLiteral("png")});

@@ -23,9 +23,10 @@ namespace capillary {
 class PlatformServices;
 
 // The tube analysis window: every standard bore of the last calculated design side by side,
-// the catalogue tubes at its flow, the flow along a bore by the homogeneous model, and the
-// second opinion on the chosen tube, with the visible table or chart to copy or save, each
-// under the design's line. It only shows; it changes no design.
+// the catalogue tubes at its flow, the flow along a bore by the homogeneous model, the second
+// opinion on the chosen tube and the refrigerant's saturated properties between the design's
+// temperatures, with the visible table or chart to copy or save, each under the design's line. It
+// only shows; it changes no design.
 class TubeAnalysisWindow : public QWidget {
     Q_OBJECT
 
@@ -44,7 +45,8 @@ class TubeAnalysisWindow : public QWidget {
     // The bore (1 … 14) whose flow along the tube is shown; none before any design.
     std::optional<int> profileBore() const { return profileBore_; }
 
-    // Export of what is visible: the table of the current tab, and its chart.
+    // Export of what is visible: the table of the current tab, and its chart (the Refrigerant
+    // tab has none).
     void copyVisibleTable();
     void saveVisibleTable();
     void saveVisibleChart();
@@ -67,10 +69,13 @@ class TubeAnalysisWindow : public QWidget {
     QWidget* makeTubesTab();
     QWidget* makeAlongTab();
     QWidget* makeOpinionTab();
+    QWidget* makeRefrigerantTab();
     void arrangeForWidth();
     void showProfileOf(int boreIndex, bool picked);
     void showCatalogue();
     void showOpinion();
+    void showRefrigerant();
+    void enableExports();
     QTableWidget* visibleTable() const;
     QWidget* visibleCharts() const;
     QString designLine() const;
@@ -114,6 +119,9 @@ class TubeAnalysisWindow : public QWidget {
     QLabel* opinionReasons_ = nullptr;
     ChartPanel opinionChart_;
     QLabel* chartAssumption_ = nullptr;
+    QWidget* refrigerantPage_ = nullptr;
+    QLabel* refrigerantSource_ = nullptr;
+    QTableWidget* refrigerantTable_ = nullptr;
 };
 
 }  // namespace capillary

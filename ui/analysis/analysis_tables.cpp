@@ -228,6 +228,51 @@ void fillCatalogueTable(QTableWidget& table, const CatalogueTubes& tubes, bool c
     }
 }
 
+void fillRefrigerantTable(QTableWidget& table, const RefrigerantTableTexts& texts,
+                          UnitSystem unit) {
+    const bool blend = texts.blend;
+    QStringList headings{withUnit(QStringLiteral("Temperature"), Figure::Temperature, unit)};
+    QStringList tips{QStringLiteral("Saturation temperature")};
+    if (blend) {
+        headings << withUnit(QStringLiteral("Bubble\npressure"), Figure::SaturationPressure, unit)
+                 << withUnit(QStringLiteral("Dew\npressure"), Figure::SaturationPressure, unit);
+        tips << QStringLiteral("Absolute pressure at which the liquid starts to boil")
+             << QStringLiteral("Absolute pressure at which the last liquid boils away");
+    } else {
+        headings << withUnit(QStringLiteral("Pressure"), Figure::SaturationPressure, unit);
+        tips << QStringLiteral("Absolute saturation pressure");
+    }
+    headings << withUnit(QStringLiteral("Liquid\ndensity"), Figure::Density, unit)
+             << withUnit(QStringLiteral("Vapour\ndensity"), Figure::Density, unit)
+             << withUnit(QStringLiteral("Liquid\nenthalpy"), Figure::Enthalpy, unit)
+             << withUnit(QStringLiteral("Vapour\nenthalpy"), Figure::Enthalpy, unit)
+             << withUnit(QStringLiteral("Latent\nheat"), Figure::Enthalpy, unit)
+             << withUnit(QStringLiteral("Liquid\nviscosity"), Figure::Viscosity, unit)
+             << withUnit(QStringLiteral("Vapour\nviscosity"), Figure::Viscosity, unit)
+             << QStringLiteral("Design");
+    tips << QStringLiteral("Density of the saturated liquid")
+         << QStringLiteral("Density of the saturated vapour")
+         << QStringLiteral("Enthalpy of the saturated liquid, on the IIR reference state")
+         << QStringLiteral("Enthalpy of the saturated vapour, on the IIR reference state")
+         << QStringLiteral("Latent heat: the vapour's enthalpy less the liquid's")
+         << QStringLiteral("Dynamic viscosity of the saturated liquid")
+         << QStringLiteral("Dynamic viscosity of the saturated vapour")
+         << QStringLiteral("The design's evaporating and condensing temperatures");
+    prepare(table, headings, static_cast<int>(texts.rows.size()));
+    setTips(table, tips);
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const RefrigerantRowTexts& r = texts.rows[static_cast<std::size_t>(row)];
+        QStringList cells;
+        for (std::size_t column = 0; column < r.figures.size(); ++column) {
+            // A pure refrigerant's dew pressure is its one pressure, shown once.
+            if (column == kDewPressureColumn && !blend) continue;
+            cells << toQString(r.figures[column]);
+        }
+        cells << toQString(r.note);
+        setRow(table, row, cells, !r.note.empty());
+    }
+}
+
 QString tableAsTabSeparated(const QTableWidget& table, const QString& design) {
     return design + QLatin1Char('\n') + joinedTable(table, [](QStringList cells) {
                for (QString& cell : cells) cell.replace(QLatin1Char('\t'), QLatin1Char(' '));

@@ -33,6 +33,11 @@ void fillOpinionTable(QTableWidget& table, const OpinionTexts& opinion);
 void fillCatalogueTable(QTableWidget& table, const CatalogueTubes& tubes, bool chart,
                         UnitSystem unit);
 
+// The design's refrigerant saturated from its evaporating to its condensing temperature, the
+// design's two temperatures in bold and shaded; a blend's bubble and dew pressures each in a
+// column, a pure refrigerant's one pressure in one.
+void fillRefrigerantTable(QTableWidget& table, const RefrigerantTableTexts& texts, UnitSystem unit);
+
 // A table with its column headings as text, under the design's line: tab-separated for the
 // clipboard, or CSV; the headings carry the units, the cells plain numbers.
 QString tableAsTabSeparated(const QTableWidget& table, const QString& design);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "engine/analysis/figure_texts.h"
 #include "testing/worked_examples.h"
@@ -36,6 +37,10 @@ TEST(FigureTexts, OneLabelAndPrecisionPerQuantity) {
         {Figure::Capacity, 1, UnitSystem::Metric, "3.52 kW"},
         {Figure::Quality, 0.004137, UnitSystem::English, "0.0041"},
         {Figure::Percent, 55.9, UnitSystem::English, "56%"},
+        {Figure::Density, 80.83, UnitSystem::Metric, "1295 kg/m³"},
+        {Figure::Enthalpy, 85.985, UnitSystem::Metric, "200.00 kJ/kg"},
+        {Figure::Enthalpy, -3.214, UnitSystem::English, "-3.21 Btu/lb"},  // not "-3.214"
+        {Figure::Viscosity, 0.6459, UnitSystem::Metric, "267.0 µPa·s"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(figureText(c.figure, c.english, c.unit), c.text);
@@ -103,6 +108,59 @@ TEST(CatalogueRows, BoresReadAsTheCatalogue) {
     const auto english =
         catalogueRowTexts(catalogueTubes(analyseTube(kFirstExample)), true, UnitSystem::English);
     EXPECT_EQ(english.front().bore, "0.026");
+}
+
+// The refrigerant's saturated properties from the evaporating to the condensing temperature, in
+// the design's units: a blend's bubble pressure above its dew pressure, a pure fluid's one.
+TEST(RefrigerantRows, FromTheEvaporatingToTheCondensingTemperature) {
+    struct Case {
+        const char* refrigerant;
+        double evaporatingF, condensingF;
+        UnitSystem unit;
+        std::array<const char*, 3> temperatures;  // first, second and last row
+        const char* firstPressure;                // at the evaporating temperature
+    };
+    const Case cases[] = {
+        // R134a at 0 °C: 2.9280 bar (IIR tables); at 30 °F, 40.784 psia.
+        {"R134a", 32, 113, UnitSystem::Metric, {"0.0", "2.5", "45.0"}, "2.9280"},
+        {"R134a", 30, 110, UnitSystem::English, {"30.0", "35.0", "110.0"}, "40.784"},
+        {"R22", 40, 110, UnitSystem::English, {"40.0", "45.0", "110.0"}, nullptr},
+        {"R404A", -22, 104, UnitSystem::Metric, {"-30.0", "-27.5", "40.0"}, nullptr},
+        {"R407C", 41, 113, UnitSystem::Metric, {"5.0", "7.5", "45.0"}, nullptr},
+        {"R410A", 41.5, 108.3, UnitSystem::English, {"41.5", "45.0", "108.3"}, nullptr},
+        {"R507A", -10, 120, UnitSystem::English, {"-10.0", "-5.0", "120.0"}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refrigerant);
+        const CalculatedDesign design{
+            c.refrigerant, {1, c.evaporatingF, c.condensingF, 0, 10, 10}, 1, c.unit};
+        const RefrigerantTableTexts table = refrigerantTableTexts(design);
+        ASSERT_GE(table.rows.size(), 3U);
+        const auto& first = table.rows.front();
+        const auto& last = table.rows.back();
+        EXPECT_EQ(first.figures[0], c.temperatures[0]);
+        EXPECT_EQ(table.rows[1].figures[0], c.temperatures[1]);
+        EXPECT_EQ(last.figures[0], c.temperatures[2]);
+        EXPECT_EQ(first.note, "evaporating");
+        EXPECT_EQ(last.note, "condensing");
+        EXPECT_EQ(table.rows[1].note, "");
+        if (c.firstPressure) {
+            EXPECT_EQ(first.figures[1], c.firstPressure);
+        }
+        const Refrigerant refrigerant(c.refrigerant);
+        EXPECT_EQ(table.blend, refrigerant.isBlend());
+        EXPECT_NE(table.sourceLine.find(propertySource(refrigerant, PropertyBasis::Reference)),
+                  std::string::npos);
+        for (const RefrigerantRowTexts& row : table.rows) {
+            const double bubble = std::stod(row.figures[1]);
+            const double dew = std::stod(row.figures[kDewPressureColumn]);
+            if (table.blend) {
+                EXPECT_GT(bubble, dew) << row.figures[0];
+            } else {
+                EXPECT_EQ(bubble, dew) << row.figures[0];
+            }
+        }
+    }
 }
 
 }  // namespace

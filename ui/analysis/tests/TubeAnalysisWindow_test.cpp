@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
 #include <QTabWidget>
@@ -63,6 +64,7 @@ class TubeAnalysisWindowTest : public QObject {
     void exportWritesTheVisibleTableAndChart();
     void clearedResultsGreyTheFigures();
     void tubesTabSuggestsATube();
+    void refrigerantTabSpansTheDesignsTemperatures();
     void nothingCutAt1024By768();
     void hoveringAPointShowsItsFigures();
 
@@ -392,6 +394,44 @@ void TubeAnalysisWindowTest::tubesTabSuggestsATube() {
     const QString band = cell(tubes, suggested, 3);
     tolerance->setValue(0.002);
     QVERIFY(cell(tubes, suggested, 3).toDouble() < band.toDouble());
+}
+
+// The Refrigerant tab: the design's refrigerant saturated from its evaporating to its condensing
+// temperature under the line naming its equation of state, saved with the design's line.
+void TubeAnalysisWindowTest::refrigerantTabSpansTheDesignsTemperatures() {
+    TubeAnalysisWindow* analysis = openAnalysis();
+    fixture.fill({"R407C", "1", "40", "110", "0", "10", "10", "1"});
+    fixture.click("Cmdcalculate");
+    QVERIFY(fixture.services().messages.empty());
+    auto* tabs = part<QTabWidget>(analysis, "Tabs");
+    tabs->setCurrentWidget(part<QTableWidget>(analysis, "RefrigerantTable")->parentWidget());
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QStringLiteral("&Refrigerant"));
+    QVERIFY(part<QLabel>(analysis, "RefrigerantSource")
+                ->text()
+                .contains("Lemmon (2003) pseudo-pure equation of state"));
+    const auto* table = part<QTableWidget>(analysis, "RefrigerantTable");
+    QCOMPARE(cell(table, 0, 0), QStringLiteral("40.0"));
+    QCOMPARE(cell(table, table->rowCount() - 1, 0), QStringLiteral("110.0"));
+    QVERIFY(!part<QPushButton>(analysis, "CmdSaveChart")->isEnabled());  // a table alone
+
+    const QString design = part<QLabel>(analysis, "Summary")->text();
+    fixture.services().saveAnswers.push_back(folder->filePath("r407c"));
+    analysis->saveVisibleTable();
+    QFile file(folder->filePath("r407c.csv"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    QCOMPARE(lines[0], "\"" + design + "\"");
+    QVERIFY2(lines[1].startsWith("Temperature (°F),Bubble pressure (psia),Dew pressure (psia),"),
+             qPrintable(lines[1]));
+    QVERIFY2(lines[2].startsWith("40.0,"), qPrintable(lines[2]));
+
+    // Greyed with the rest when the results are cleared; the next Calculate refills it.
+    fixture.switchUnits(UnitSystem::Metric);
+    QVERIFY(!table->isEnabled());
+    calculate({"3.5", "5", "45", "5", "2", "1"}, UnitSystem::Metric);
+    QVERIFY(table->isEnabled());
+    QCOMPARE(cell(table, 0, 0), QStringLiteral("5.0"));
+    QCOMPARE(cell(table, table->rowCount() - 1, 0), QStringLiteral("45.0"));
 }
 
 // At 1024 x 768 every heading and figure fits its column, the titles and legends their
