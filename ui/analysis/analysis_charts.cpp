@@ -398,6 +398,9 @@ QChart* makeCatalogueChart(const CatalogueTubes& tubes, UnitSystem unit) {
 
     if (shortest->count() > 0) {
         auto* band = new QAreaSeries(longest, shortest);
+        // The area series draws its two lines but does not own them.
+        longest->setParent(band);
+        shortest->setParent(band);
         band->setName(QStringLiteral("Band of the bore tolerance"));
         QColor shade = kLengthColour;
         shade.setAlpha(60);
