@@ -13,7 +13,6 @@
 
 #include "batch.h"
 #include "engine/analysis/property_validation.h"
-#include "engine/analysis/second_opinion.h"
 #include "engine/analysis/validation_table.h"
 #include "engine/core/fixed_point.h"
 #include "engine/core/numeric_text.h"
@@ -71,11 +70,7 @@ int print(const SizingRun& run, const Options& o) {
     printText(run, stdout, stderr);
     if (opinion && o.check) printSecondOpinion(*opinion, run.unit, stdout);
     if (opinion && o.profile) printFlowProfile(opinion->homogeneous, run.unit, stdout);
-    if (tubes) {
-        const bool chart =
-            findRefrigerant(run.request.texts.refrigerant).name() == kChartRefrigerant;
-        printCatalogueTubes(*tubes, run.unit, chart, stdout);
-    }
+    if (tubes) printCatalogueTubes(*tubes, run.unit, stdout);
     return run.exitCode();
 }
 

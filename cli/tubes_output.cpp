@@ -18,7 +18,7 @@ std::optional<CatalogueTubes> catalogueTubesOf(const SizingRun& run, double bore
     return catalogueTubes(analyseTube(design), boreToleranceIn);
 }
 
-void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, bool chart, std::FILE* out) {
+void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, std::FILE* out) {
     const ToleranceSetting tolerance = toleranceSetting(tubes.boreToleranceIn, unit);
     fmt::print(out, "\nCatalogue tubes at {} per circuit, bore tolerance ±{} {}\n",
                figureText(Figure::MassFlow, tubes.massFlowLbPerH, unit),
@@ -29,7 +29,7 @@ void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, bool char
                "Chokes", "Chart", "Note");
     fmt::print(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}\n", boreUnit, lengthUnit, lengthUnit,
                lengthUnit, "", lengthUnit);
-    for (const CatalogueRowTexts& row : catalogueRowTexts(tubes, chart, unit)) {
+    for (const CatalogueRowTexts& row : catalogueRowTexts(tubes, unit)) {
         std::string note = row.usual;
         if (row.suggested) note += note.empty() ? "<- suggested" : ", <- suggested";
         std::string line =

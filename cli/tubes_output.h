@@ -18,7 +18,7 @@ std::optional<CatalogueTubes> catalogueTubesOf(const SizingRun& run, double bore
 // A heading with the flow and the tolerance, a row per catalogue bore (its length, the band,
 // whether it chokes, the chart's length for R22, a mark outside the usual lengths and on the
 // suggestion), and the sentence on the suggestion; set apart by a blank line.
-void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, bool chart, std::FILE* out);
+void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, std::FILE* out);
 
 // The tubes in English units, as the key names say; null where the model gives no length.
 nlohmann::ordered_json catalogueTubesJson(const CatalogueTubes& tubes);

@@ -130,7 +130,7 @@ OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
     const CalculatedDesign& c = analysis.calculated;
     const UnitSystem unit = c.unit;
     const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
-    const std::string none = "—";
+    const std::string none(kNoFigure);
     const std::string bore = std::string(opinion->boreLabel) + " in";
     const auto& flow = opinion->homogeneous;
     const bool chokedAtInlet = flow && flow->choked() && flow->profile.size() <= 1;
@@ -241,11 +241,10 @@ OpinionCurves opinionCurves(const TubeAnalysis& analysis) {
     return curves;
 }
 
-std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, bool chart,
-                                                 UnitSystem unit) {
+std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, UnitSystem unit) {
     const UsualLengths usual = usualLengths(unit);
     const auto length = [unit](const std::optional<double>& feet) {
-        return feet ? figureNumber(Figure::Length, *feet, unit) : std::string("—");
+        return feet ? figureNumber(Figure::Length, *feet, unit) : std::string(kNoFigure);
     };
     std::vector<CatalogueRowTexts> rows;
     for (const CatalogueTube& tube : tubes.tubes) {
@@ -253,10 +252,10 @@ std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, bo
         row.bore =
             unit == UnitSystem::Metric ? formatFixed(tube.boreMm, 1) : formatFixed(tube.boreIn, 3);
         row.length = length(tube.lengthFt);
-        row.choked = !tube.lengthFt ? "—" : tube.choked ? "yes" : "no";
+        row.choked = !tube.lengthFt ? kNoFigure : tube.choked ? "yes" : "no";
         row.shortest = length(tube.lengthShortFt);
         row.longest = length(tube.lengthLongFt);
-        row.chartLength = chart ? length(tube.chartLengthFt) : "—";
+        row.chartLength = length(tube.chartLengthFt);
         if (!tube.usual) {
             const bool shortBand = tube.lengthShortFt && *tube.lengthShortFt < usual.shortestFt;
             const bool longBand = tube.lengthLongFt && *tube.lengthLongFt > usual.longestFt;
@@ -318,7 +317,7 @@ RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated) 
     const double highF = std::max(evaporatingF, condensingF);
     for (const double tF : designTemperaturesF(lowF, highF, unit)) {
         RefrigerantRowTexts row;
-        row.figures.fill("—");
+        row.figures.fill(std::string(kNoFigure));
         row.figures[0] = figureNumber(Figure::Temperature, tF, unit);
         if (const auto p = propertyPoint(refrigerant, tF, PropertyBasis::Reference)) {
             // The columns after the temperature, in the order of property_table.h.

@@ -72,8 +72,7 @@ struct CatalogueRowTexts {
     bool suggested = false;
 };
 
-std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, bool chart,
-                                                 UnitSystem unit);
+std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, UnitSystem unit);
 
 // The bore tolerance as the Tubes tab sets it: ±0.02 mm, or ±0.0008 in; the tolerance in inches
 // from what the tab holds, and the tab's step and decimals.

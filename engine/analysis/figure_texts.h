@@ -7,6 +7,9 @@
 
 namespace capillary {
 
+// What a table shows where a method gives no figure.
+inline constexpr std::string_view kNoFigure = "—";
+
 // A unit caption of the main window without the trailing blank its layout gives some: "Ft".
 std::string_view unitCaption(std::string_view label);
 

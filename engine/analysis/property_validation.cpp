@@ -1,4 +1,5 @@
 #include "engine/analysis/property_validation.h"
+#include "engine/analysis/figure_texts.h"
 
 #include <cmath>
 #include <optional>
@@ -169,7 +170,7 @@ void addChecks(const FluidCoefficients& fluid, Tally& tally) {
 }
 
 std::string percentText(double percent) {
-    if (!std::isfinite(percent)) return "—";  // a check point that did not solve
+    if (!std::isfinite(percent)) return std::string(kNoFigure);  // a check point that did not solve
     if (percent == 0) return "0 %";
     if (std::fabs(percent) >= 0.01) return formatFixed(percent, 2) + " %";
     // Tiny deviations as a power of ten, which fixed decimals would show as zero.

@@ -64,7 +64,7 @@ std::optional<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis)
 std::vector<BoreRowTexts> boreRowTexts(const TubeAnalysis& analysis) {
     const UnitSystem unit = analysis.calculated.unit;
     const auto number = [unit](Figure figure, double value) {
-        return std::isfinite(value) ? figureNumber(figure, value, unit) : std::string("—");
+        return std::isfinite(value) ? figureNumber(figure, value, unit) : std::string(kNoFigure);
     };
     std::vector<BoreRowTexts> rows;
     for (const BoreEvaluation& bore : analysis.bores) {

@@ -1,4 +1,5 @@
 #include "engine/analysis/validation_table.h"
+#include "engine/analysis/figure_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -180,7 +181,7 @@ std::array<ValidationRow, 3> exponentRows() {
 }
 
 std::string valueText(double value, std::string_view unit) {
-    if (!std::isfinite(value)) return "—";
+    if (!std::isfinite(value)) return std::string(kNoFigure);
     std::string text = formatFixed(value, 2);
     if (!unit.empty()) text += " " + std::string(unit);
     return text;
@@ -221,7 +222,8 @@ std::string formatValidationTable(const std::vector<ValidationRow>& rows) {
         const auto deviation = row.deviationPercent();
         table += "| " + row.comparison + " | " + valueText(row.reference, row.unit) + " | " +
                  valueText(row.model.value_or(kNaN), row.unit) + " | " +
-                 (deviation ? percentText(*deviation) : "—") + " | " + row.note + " |\n";
+                 (deviation ? percentText(*deviation) : std::string(kNoFigure)) + " | " + row.note +
+                 " |\n";
     }
     return table;
 }

@@ -446,7 +446,7 @@ void TubeAnalysisWindow::showCatalogue() {
     const TubeAnalysis& a = *analysis_;
     const UnitSystem unit = a.calculated.unit;
     const CatalogueTubes tubes = catalogueTubes(a, toleranceInches(tolerance_->value(), unit));
-    fillCatalogueTable(*tubeTable_, tubes, a.calculated.refrigerant == kChartRefrigerant, unit);
+    fillCatalogueTable(*tubeTable_, tubes, unit);
     fitTable(*tubeTable_);
     keepColumnsWhole(*tubeTable_);
     suggestion_->setText(toQString(tubes.suggestionReason));

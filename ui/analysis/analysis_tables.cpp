@@ -197,8 +197,7 @@ void fillOpinionTable(QTableWidget& table, const OpinionTexts& opinion) {
     }
 }
 
-void fillCatalogueTable(QTableWidget& table, const CatalogueTubes& tubes, bool chart,
-                        UnitSystem unit) {
+void fillCatalogueTable(QTableWidget& table, const CatalogueTubes& tubes, UnitSystem unit) {
     const bool metric = unit == UnitSystem::Metric;
     prepare(table,
             {metric ? QStringLiteral("Bore\n(mm)") : QStringLiteral("Bore\n(in)"),
@@ -217,7 +216,7 @@ void fillCatalogueTable(QTableWidget& table, const CatalogueTubes& tubes, bool c
              QStringLiteral("Band: the length at the bore plus the tolerance"),
              QStringLiteral("The ASHRAE chart's length for the design flow (R22 only)"),
              QStringLiteral("Whether the whole band lies within the usual lengths")});
-    const std::vector<CatalogueRowTexts> rows = catalogueRowTexts(tubes, chart, unit);
+    const std::vector<CatalogueRowTexts> rows = catalogueRowTexts(tubes, unit);
     for (int row = 0; row < table.rowCount(); ++row) {
         const CatalogueRowTexts& r = rows[static_cast<std::size_t>(row)];
         setRow(table, row,

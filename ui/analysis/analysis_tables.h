@@ -30,8 +30,7 @@ void fillStepTable(QTableWidget& table, const std::optional<HomogeneousFlow>& fl
 void fillOpinionTable(QTableWidget& table, const OpinionTexts& opinion);
 
 // Every catalogue bore at the design's flow, the suggested one in bold and shaded.
-void fillCatalogueTable(QTableWidget& table, const CatalogueTubes& tubes, bool chart,
-                        UnitSystem unit);
+void fillCatalogueTable(QTableWidget& table, const CatalogueTubes& tubes, UnitSystem unit);
 
 // The design's refrigerant saturated from its evaporating to its condensing temperature, the
 // design's two temperatures in bold and shaded; a blend's bubble and dew pressures each in a

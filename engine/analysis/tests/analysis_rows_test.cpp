@@ -101,12 +101,11 @@ TEST(OpinionTexts, EveryMissingFigureHasItsReason) {
 TEST(CatalogueRows, BoresReadAsTheCatalogue) {
     CalculatedDesign metric = kFirstExample;
     metric.unit = UnitSystem::Metric;
-    const auto rows =
-        catalogueRowTexts(catalogueTubes(analyseTube(metric)), true, UnitSystem::Metric);
+    const auto rows = catalogueRowTexts(catalogueTubes(analyseTube(metric)), UnitSystem::Metric);
     EXPECT_EQ(rows.front().bore, "0.5");
     EXPECT_EQ(rows.back().bore, "2.5");
     const auto english =
-        catalogueRowTexts(catalogueTubes(analyseTube(kFirstExample)), true, UnitSystem::English);
+        catalogueRowTexts(catalogueTubes(analyseTube(kFirstExample)), UnitSystem::English);
     EXPECT_EQ(english.front().bore, "0.026");
 }
 
