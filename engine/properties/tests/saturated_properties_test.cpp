@@ -16,11 +16,13 @@ TEST(SaturatedProperties, TheSizingTakesTheFitsOfTheFour) {
     for (std::string_view name : kFittedRefrigerantNames) {
         for (double t : {-40.0, 40.0, 101.0, 150.0}) {
             const SaturatedProperties s = sizingSaturation(name, t);
-            EXPECT_EQ(s.pressurePsia, saturationPressure(name, t)) << name << ' ' << t;
+            const PropertyFits& fits = *Refrigerant(name).fits();
+            EXPECT_EQ(s.pressurePsia, saturationPressure(fits, t)) << name << ' ' << t;
             EXPECT_EQ(s.bubblePressurePsia, s.pressurePsia) << name << ' ' << t;
-            EXPECT_EQ(s.latentHeat(), latentHeat(name, t)) << name << ' ' << t;
-            EXPECT_EQ(s.liquidDensity, liquidDensity(name, t)) << name << ' ' << t;
-            EXPECT_EQ(s.vaporViscosity, vaporViscosity(name, t)) << name << ' ' << t;
+            EXPECT_EQ(s.latentHeat(), vaporEnthalpy(fits, t) - liquidEnthalpy(fits, t))
+                << name << ' ' << t;
+            EXPECT_EQ(s.liquidDensity, liquidDensity(fits, t)) << name << ' ' << t;
+            EXPECT_EQ(s.vaporViscosity, vaporViscosity(fits, t)) << name << ' ' << t;
             EXPECT_EQ(sizingSaturationPressure(name, t), s.pressurePsia) << name << ' ' << t;
             EXPECT_EQ(sizingLiquidEnthalpy(name, t), s.liquidEnthalpy) << name << ' ' << t;
         }
