@@ -29,11 +29,12 @@ TEST(SaturatedProperties, TheSizingTakesTheFitsOfTheFour) {
     }
 }
 
-// The six others take the reference equations in English units: the pressure at the dew point,
+// The others take the reference equations in English units: the pressure at the dew point,
 // the liquid at its bubble point and the vapour at its dew point; nothing where they give none.
 TEST(SaturatedProperties, TheSizingTakesTheReferenceEquationsOfTheSix) {
-    for (const char* name : {"R600a", "R290", "R32", "R1234yf", "R410A", "R507A"}) {
-        const Refrigerant r = findRefrigerant(name);
+    for (const Refrigerant r : refrigerants()) {
+        if (r.fits()) continue;
+        const std::string_view name = r.name();
         const auto direct = *reference::saturationDirect(*r.reference(), 277.15);  // 39.2 °F
         const SaturatedProperties s = sizingSaturation(r, 39.2);
         EXPECT_NEAR(s.pressurePsia * 6894.757293168 / direct.dewPressurePa, 1, 1e-6) << name;
