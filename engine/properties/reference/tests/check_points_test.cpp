@@ -31,11 +31,14 @@ TEST(CheckPoints, APointWithoutAValueSaysWhy) {
         CheckPoint point;
         const char* reason;
     } cases[] = {
-        {"R22", {Quantity::SaturationPressure, 400.0, 0, 1e6, 1e-8, ""},
+        {"R22",
+         {Quantity::SaturationPressure, 400.0, 0, 1e6, 1e-8, ""},
          "no saturation state at 400.00 K"},
-        {"R410A", {Quantity::SaturatedLiquidViscosity, 150.0, 0, 1e3, 1e-2, ""},
+        {"R410A",
+         {Quantity::SaturatedLiquidViscosity, 150.0, 0, 1e3, 1e-2, ""},
          "no saturation state at 150.00 K"},
-        {"R134a", {Quantity::Viscosity, 300.0, -1.0, 10.0, 1e-3, ""},
+        {"R134a",
+         {Quantity::Viscosity, 300.0, -1.0, 10.0, 1e-3, ""},
          "the state at 300.00 K and -0.1 kg/m³ is outside the viscosity correlation's range"},
     };
     for (const auto& c : cases) {
