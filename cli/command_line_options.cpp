@@ -1,15 +1,16 @@
 #include "command_line_options.h"
 
+#include "engine/properties/refrigerant.h"
 #include "product.h"
 
 namespace capillary::cli {
 namespace {
 
 // What each design option takes; the option names come from the table of the window's inputs.
-const char* designOptionHelp(InputField field) {
+std::string designOptionHelp(InputField field) {
     switch (field) {
         case InputField::Cmbrt:
-            return "R22, R134a, R407C, R404A, R600a, R290, R32, R1234yf, R410A or R507A";
+            return refrigerantChoices();
         case InputField::Txtcapacity:
             return "system capacity (tons, or kW with --units si)";
         case InputField::Txtet:

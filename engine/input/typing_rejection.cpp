@@ -20,12 +20,7 @@ bool beginsWithMinus(std::string_view text) {
 std::optional<std::string> refrigerantReason(std::string_view text) {
     if (text.empty()) return std::nullopt;  // "Data is not complete. " says it
     if (findRefrigerant(text).known()) return std::nullopt;
-    std::string known;
-    for (std::size_t i = 0; i < kRefrigerantNames.size(); ++i) {
-        if (i > 0) known += i + 1 == kRefrigerantNames.size() ? " or " : ", ";
-        known += kRefrigerantNames[i];
-    }
-    return "not a known refrigerant; choose " + known;
+    return "not a known refrigerant; choose " + refrigerantChoices();
 }
 
 std::optional<std::string> checkedFieldReason(InputField field, std::string_view text,

@@ -92,12 +92,6 @@ const PropertyFits* find(std::string_view name) {
     return nullptr;
 }
 
-// Evaluates one correlation of the named refrigerant; 0 for an unknown name.
-double evaluate(std::string_view name, Polynomial PropertyFits::*correlation, double t) {
-    const PropertyFits* refrigerant = find(name);
-    return refrigerant ? (refrigerant->*correlation)(t) : 0.0;
-}
-
 }  // namespace
 
 const PropertyFits* findPropertyFits(std::string_view name) { return find(name); }
@@ -121,36 +115,6 @@ FittedProperties fittedProperties(const PropertyFits& f, double t) {
             f.vaporEnthalpy(t, powers),      f.liquidDensity(t, powers),
             f.vaporDensity(t, powers),       f.liquidViscosity(t, powers),
             f.vaporViscosity(t, powers)};
-}
-
-double saturationPressure(std::string_view r, double t) {
-    return evaluate(r, &PropertyFits::saturationPressure, t);
-}
-double liquidEnthalpy(std::string_view r, double t) {
-    return evaluate(r, &PropertyFits::liquidEnthalpy, t);
-}
-double vaporEnthalpy(std::string_view r, double t) {
-    return evaluate(r, &PropertyFits::vaporEnthalpy, t);
-}
-double liquidDensity(std::string_view r, double t) {
-    return evaluate(r, &PropertyFits::liquidDensity, t);
-}
-double vaporDensity(std::string_view r, double t) {
-    return evaluate(r, &PropertyFits::vaporDensity, t);
-}
-double liquidViscosity(std::string_view r, double t) {
-    return evaluate(r, &PropertyFits::liquidViscosity, t);
-}
-double vaporViscosity(std::string_view r, double t) {
-    return evaluate(r, &PropertyFits::vaporViscosity, t);
-}
-
-double latentHeat(std::string_view r, double t) { return refrigeratingEffect(r, t, t); }
-
-double refrigeratingEffect(std::string_view r, double liquidT, double vaporT) {
-    const PropertyFits* refrigerant = find(r);
-    if (!refrigerant) return 0.0;
-    return refrigerant->vaporEnthalpy(vaporT) - refrigerant->liquidEnthalpy(liquidT);
 }
 
 }  // namespace capillary

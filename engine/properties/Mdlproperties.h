@@ -8,8 +8,7 @@
 namespace capillary {
 
 // Saturated properties of the four original refrigerants as polynomials in °F, English units,
-// as the sizing takes them. By name, the refrigerant is named by its exact text; any other text
-// (letter case, blanks, a refrigerant without fits) gives 0.
+// as the sizing takes them, reached through a refrigerant's handle (Refrigerant::fits()).
 inline constexpr std::array<std::string_view, 4> kFittedRefrigerantNames{"R22", "R134a", "R407C",
                                                                          "R404A"};
 
@@ -17,7 +16,7 @@ inline constexpr std::array<std::string_view, 4> kFittedRefrigerantNames{"R22", 
 struct PropertyFits;
 const PropertyFits* findPropertyFits(std::string_view name);
 
-// The same correlations through the fits themselves, with no name to look up.
+// The correlations of one refrigerant's fits.
 double saturationPressure(const PropertyFits& fits, double t);  // psia
 double liquidEnthalpy(const PropertyFits& fits, double t);      // Btu/lb
 double vaporEnthalpy(const PropertyFits& fits, double t);       // Btu/lb
@@ -33,17 +32,5 @@ struct FittedProperties {
         liquidViscosity, vaporViscosity;
 };
 FittedProperties fittedProperties(const PropertyFits& fits, double t);
-
-double saturationPressure(std::string_view refrigerant, double t);  // psia
-double liquidEnthalpy(std::string_view refrigerant, double t);      // Btu/lb
-double vaporEnthalpy(std::string_view refrigerant, double t);       // Btu/lb
-double latentHeat(std::string_view refrigerant, double t);          // Btu/lb
-double liquidDensity(std::string_view refrigerant, double t);       // lb/ft³
-double vaporDensity(std::string_view refrigerant, double t);        // lb/ft³
-double liquidViscosity(std::string_view refrigerant, double t);     // lb/(ft·h)
-double vaporViscosity(std::string_view refrigerant, double t);      // lb/(ft·h)
-
-// Saturated vapour at `vaporT` less saturated liquid at `liquidT`, Btu/lb.
-double refrigeratingEffect(std::string_view refrigerant, double liquidT, double vaporT);
 
 }  // namespace capillary

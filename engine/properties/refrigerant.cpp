@@ -3,6 +3,8 @@
 #include "engine/properties/Mdlproperties.h"
 #include "engine/properties/reference/reference_fluid.h"
 
+#include <vector>
+
 namespace capillary {
 
 struct Refrigerant::Entry {
@@ -13,13 +15,12 @@ struct Refrigerant::Entry {
 
 namespace {
 
-const std::array<Refrigerant::Entry, kRefrigerantNames.size()>& entries() {
+const std::vector<Refrigerant::Entry>& entries() {
     // Built once, on first use; function-local statics are initialised thread-safely.
     static const auto table = [] {
-        std::array<Refrigerant::Entry, kRefrigerantNames.size()> t;
-        for (std::size_t i = 0; i < kRefrigerantNames.size(); ++i) {
-            const std::string_view name = kRefrigerantNames[i];
-            t[i] = {name, findPropertyFits(name), reference::findReferenceFluid(name)};
+        std::vector<Refrigerant::Entry> t;
+        for (const reference::ReferenceFluid* fluid : reference::referenceFluids()) {
+            t.push_back({fluid->name(), findPropertyFits(fluid->name()), fluid});
         }
         return t;
     }();
@@ -30,16 +31,26 @@ const std::array<Refrigerant::Entry, kRefrigerantNames.size()>& entries() {
 
 std::span<const Refrigerant> refrigerants() {
     static const auto handles = [] {
-        std::array<Refrigerant, kRefrigerantNames.size()> h;
-        for (std::size_t i = 0; i < h.size(); ++i) h[i] = Refrigerant(&entries()[i]);
+        std::vector<Refrigerant> h;
+        for (const Refrigerant::Entry& entry : entries()) h.push_back(Refrigerant(&entry));
         return h;
     }();
     return handles;
 }
 
+std::string refrigerantChoices() {
+    const std::span<const Refrigerant> all = refrigerants();
+    std::string text;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i > 0) text += i + 1 == all.size() ? " or " : ", ";
+        text += all[i].name();
+    }
+    return text;
+}
+
 Refrigerant findRefrigerant(std::string_view name) {
-    for (std::size_t i = 0; i < kRefrigerantNames.size(); ++i) {
-        if (kRefrigerantNames[i] == name) return refrigerants()[i];
+    for (const Refrigerant r : refrigerants()) {
+        if (r.name() == name) return r;
     }
     return {};
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,11 +11,6 @@ class ReferenceFluid;
 }
 
 struct PropertyFits;  // the sizing's polynomial fits of one refrigerant (Mdlproperties.h)
-
-// The refrigerants the tool offers, in the order the refrigerant list shows them: the four with
-// the sizing's polynomial fits, then the six on reference equations of state only.
-inline constexpr std::array<std::string_view, 10> kRefrigerantNames{
-    "R22", "R134a", "R407C", "R404A", "R600a", "R290", "R32", "R1234yf", "R410A", "R507A"};
 
 // A refrigerant, resolved once from its exact name and then held instead of the name: every
 // property call takes the handle, so none compares names. A handle made from any other text
@@ -51,8 +45,12 @@ class Refrigerant {
     const Entry* entry_ = nullptr;
 };
 
-// The ten, in the order of kRefrigerantNames.
+// Every refrigerant the tool offers, in the order the lists show them (the registry's order: the
+// four with the sizing's polynomial fits, then those on reference equations of state only).
 std::span<const Refrigerant> refrigerants();
+
+// Their names as a sentence gives a choice: "R22, R134a, … R410A or R507A".
+std::string refrigerantChoices();
 
 // By exact name; an empty handle for any other text.
 Refrigerant findRefrigerant(std::string_view name);

@@ -14,10 +14,12 @@
 #include <initializer_list>
 
 #include "engine/input/field_entry_checks.h"
+#include "engine/properties/refrigerant.h"
 #include "ui/common/design_fonts.h"
 #include "ui/common/field_background.h"
 #include "ui/common/logo_movie.h"
 #include "ui/common/product_info.h"
+#include "ui/common/qt_text.h"
 #include "ui/platform/platform_services.h"
 
 // Resources of a static library must be registered by name, outside any namespace.
@@ -47,6 +49,10 @@ Frmmain::Frmmain(Session& session, PlatformServices& services, QWidget* parent)
       services_(services) {
     registerFrmmainResources();
     ui_->setupUi(this);
+    // The refrigerant list is the registry's, in its order, with none chosen.
+    for (const Refrigerant refrigerant : refrigerants())
+        ui_->Cmbrt->addItem(toQString(refrigerant.name()));
+    ui_->Cmbrt->setCurrentIndex(-1);
     setWindowTitle(kProductTitleText);
     setWindowIcon(designIcon());
     applyDesignLooks();

@@ -38,13 +38,4 @@ double ancillaryLogSlope(const AncillaryCoefficients& curve, double temperatureK
     return tr / temperatureK * slope - tr / (temperatureK * temperatureK) * sum;
 }
 
-double surfaceTension(const SurfaceTensionCoefficients& coefficients, double temperatureK) {
-    const double theta = 1.0 - temperatureK / coefficients.criticalTemperatureK;
-    if (theta <= 0.0) return 0.0;
-    double sigma = 0.0;
-    for (const SurfaceTensionTerm& term : coefficients.terms)
-        sigma += term.a * std::pow(theta, term.n);
-    return sigma;
-}
-
 }  // namespace capillary::reference

@@ -1,8 +1,8 @@
 #pragma once
 
-// Ancillary curves along saturation (pressure, liquid and vapour density) and the surface-tension
-// correlation. For pure fluids they only start the phase-equilibrium solve; for the pseudo-pure
-// blends the pressure curves are the published bubble and dew pressures.
+// Ancillary curves along saturation (pressure, liquid and vapour density). For pure fluids they
+// only start the phase-equilibrium solve; for the pseudo-pure blends the pressure curves are the
+// published bubble and dew pressures.
 
 #include "engine/properties/reference/fluid_coefficients.h"
 
@@ -13,8 +13,5 @@ double ancillaryValue(const AncillaryCoefficients& curve, double temperatureK);
 
 // d(ln value)/dT of a pressure or vapour-density curve, for Newton inversions in temperature.
 double ancillaryLogSlope(const AncillaryCoefficients& curve, double temperatureK);
-
-// N/m; zero at and above the critical temperature.
-double surfaceTension(const SurfaceTensionCoefficients& coefficients, double temperatureK);
 
 }  // namespace capillary::reference

@@ -1,13 +1,15 @@
 #pragma once
 
-// The published coefficients of one refrigerant, as plain constant tables: the Helmholtz-energy
-// equation of state, the ancillary curves used as starting values (and, for the pseudo-pure blends,
-// as the bubble and dew pressures themselves), surface tension and the viscosity model. Each
-// fluid's tables live in its own coefficients_<fluid>.cpp, with the paper they come from named
-// beside them.
+// What one refrigerant is, as plain constant tables: the Helmholtz-energy equation of state, the
+// ancillary curves used as starting values (and, for the pseudo-pure blends, as the bubble and dew
+// pressures themselves), the viscosity model and the check points its equations must meet. Each
+// fluid's data is one file, fluids/<fluid>.h, written by tools/convert-fluid from the published
+// files and naming the paper beside each table; fluid_registry.cpp lists them.
 
+#include <optional>
 #include <span>
 #include <string_view>
+#include <variant>
 
 namespace capillary::reference {
 
@@ -41,10 +43,10 @@ struct IdealGasCoefficients {
     double leadA1 = 0.0;
     double leadA2 = 0.0;
     double logTau = 0.0;
-    std::span<const IdealPowerTerm> power;
-    std::span<const PlanckEinsteinTerm> planckEinstein;
+    std::span<const IdealPowerTerm> power = {};
+    std::span<const PlanckEinsteinTerm> planckEinstein = {};
     double cp0Constant = 0.0;  // constant part of cp0/R, 0 when the equation has none
-    std::span<const Cp0PolynomialTerm> cp0Polynomial;
+    std::span<const Cp0PolynomialTerm> cp0Polynomial = {};
     double cp0T0 = 0.0;  // lower bound of the cp0 integrals
     double cp0Tc = 0.0;  // temperature that reduces τ inside the cp0 integrals
     double offsetA1 = 0.0;
@@ -57,8 +59,8 @@ struct EquationOfStateCoefficients {
     double reducingTemperatureK;
     double reducingMolarDensity;  // mol/m³
     IdealGasCoefficients ideal;
-    std::span<const ResidualPowerTerm> residualPower;
-    std::span<const ResidualGaussianTerm> residualGaussian;
+    std::span<const ResidualPowerTerm> residualPower = {};
+    std::span<const ResidualGaussianTerm> residualGaussian = {};
 };
 
 // One term n·θ^t of an ancillary curve, or more generally a coefficient and an exponent.
@@ -70,24 +72,22 @@ struct AncillaryTerm {
 //   Pressure:      p = p_r·exp(k·Σ n·θ^t)
 //   LiquidDensity: ρ = ρ_r·(1 + Σ n·θ^t)
 //   VaporDensity:  ρ = ρ_r·exp(k·Σ n·θ^t)
-// with k = T_r/T when multiplyByReducedInverse, else 1. Densities are molar (mol/m³).
+// with k = T_r/T when multiplyByReducedInverse, else 1. Densities are molar (mol/m³). A reducing
+// value left at 0 is the fluid's own: the equation's reducing temperature, its reducing density
+// for a density curve and the critical pressure for a pressure curve (see ReferenceFluid).
 struct AncillaryCoefficients {
     enum class Form { Pressure, LiquidDensity, VaporDensity };
-    Form form;
-    double reducingTemperatureK;
-    double reducingValue;
-    bool multiplyByReducedInverse;
-    std::span<const AncillaryTerm> terms;
+    Form form = Form::Pressure;
+    double reducingTemperatureK = 0.0;
+    double reducingValue = 0.0;
+    bool multiplyByReducedInverse = false;
+    std::span<const AncillaryTerm> terms = {};
 };
 using Form = AncillaryCoefficients::Form;
 
-// σ = Σ a·(1 − T/T_c)^n, N/m.
-struct SurfaceTensionTerm {
-    double a, n;
-};
-struct SurfaceTensionCoefficients {
-    double criticalTemperatureK;
-    std::span<const SurfaceTensionTerm> terms;
+// The published bubble- and dew-pressure curves of a pseudo-pure blend.
+struct BlendPressures {
+    AncillaryCoefficients bubblePressure, dewPressure;
 };
 
 // a·δ^d·τ^t·exp(γ·δ^l), Pa·s.
@@ -105,22 +105,22 @@ struct VogelViscosityCoefficients {
     double molarMassGPerMol;
     double sigmaNm;
     double epsilonOverKK;
-    double diluteConstant;                          // µPa·s, multiplies √(M·T)/(σ²·S*)
-    std::span<const AncillaryTerm> dilute;          // ln S* = Σ a·(ln T*)^t
-    std::span<const AncillaryTerm> initialDensity;  // B* = Σ b·T*^t
-    double reducingTemperatureK;
-    double reducingMolarDensity;
-    std::span<const ViscosityDensityTerm> higherOrder;
-    std::span<const AncillaryTerm> freeVolumeNumerator;  // δ0 = Σ g·τ^h / Σ p·τ^q
-    std::span<const AncillaryTerm> freeVolumeDenominator;
-    std::span<const ViscosityFreeVolumeTerm> freeVolumeFactor;
+    double diluteConstant;                               // µPa·s, multiplies √(M·T)/(σ²·S*)
+    std::span<const AncillaryTerm> dilute = {};          // ln S* = Σ a·(ln T*)^t
+    std::span<const AncillaryTerm> initialDensity = {};  // B* = Σ b·T*^t
+    double reducingTemperatureK = 0.0;                   // 0: the equation's
+    double reducingMolarDensity = 0.0;                   // 0: the equation's
+    std::span<const ViscosityDensityTerm> higherOrder = {};
+    std::span<const AncillaryTerm> freeVolumeNumerator = {};  // δ0 = Σ g·τ^h / Σ p·τ^q
+    std::span<const AncillaryTerm> freeVolumeDenominator = {};
+    std::span<const ViscosityFreeVolumeTerm> freeVolumeFactor = {};
 };
 
 // Geller et al. (2000): η0 = Σ a·T^t, η − η0 = Σ a·δ^d, both in µPa·s.
 struct GellerViscosityCoefficients {
-    std::span<const AncillaryTerm> dilute;
-    double reducingMolarDensity;
-    std::span<const AncillaryTerm> residual;
+    std::span<const AncillaryTerm> dilute = {};
+    double reducingMolarDensity = 0.0;  // 0: the equation's
+    std::span<const AncillaryTerm> residual = {};
 };
 
 // c·T_r^t·δ^d (the numerator of Huber & Assael uses δ^(d/3)).
@@ -129,18 +129,16 @@ struct RationalViscosityTerm {
 };
 
 struct HuberAssaelViscosityCoefficients {
-    std::span<const AncillaryTerm> diluteNumerator;
-    std::span<const AncillaryTerm> diluteDenominator;
+    std::span<const AncillaryTerm> diluteNumerator = {};
+    std::span<const AncillaryTerm> diluteDenominator = {};
     double virialVolumeLPerMol;  // 0.6022137·σ³
     double epsilonOverKK;
-    std::span<const AncillaryTerm> virial;
-    double reducingTemperatureK;
-    double reducingMolarDensity;
-    std::span<const RationalViscosityTerm> residualNumerator;
-    std::span<const RationalViscosityTerm> residualDenominator;
+    std::span<const AncillaryTerm> virial = {};
+    double reducingTemperatureK = 0.0;  // 0: the equation's
+    double reducingMolarDensity = 0.0;  // 0: the equation's
+    std::span<const RationalViscosityTerm> residualNumerator = {};
+    std::span<const RationalViscosityTerm> residualDenominator = {};
 };
-
-struct FluidCoefficients;
 
 // Extended corresponding states: the fluid's own dilute gas (Chapman–Enskog with σ and ε/k) plus
 // the reference fluid's residual viscosity at the conformal state, density corrected by ψ.
@@ -148,43 +146,47 @@ struct EcsViscosityCoefficients {
     double molarMassGPerMol;
     double sigmaNm;
     double epsilonOverKK;
-    std::span<const AncillaryTerm> psi;  // ψ = Σ a·(ρ/ρ_ψ)^t
-    double psiReducingMolarDensity;
-    const FluidCoefficients& (*referenceFluid)();
+    std::span<const AncillaryTerm> psi = {};  // ψ = Σ a·(ρ/ρ_ψ)^t
+    double psiReducingMolarDensity = 0.0;     // 0: the equation's
+    std::string_view referenceFluid;          // by its name in the registry; its model is Vogel's
 };
 
-// Exactly one pointer is set.
-struct ViscosityModel {
-    const VogelViscosityCoefficients* vogel = nullptr;
-    const GellerViscosityCoefficients* geller = nullptr;
-    const HuberAssaelViscosityCoefficients* r1234yf = nullptr;
-    const EcsViscosityCoefficients* ecs = nullptr;
+// Each fluid's published viscosity correlation, one of the forms above.
+using ViscosityModel = std::variant<VogelViscosityCoefficients, GellerViscosityCoefficients,
+                                    HuberAssaelViscosityCoefficients, EcsViscosityCoefficients>;
+
+// A value published with a fluid's equations, which they must meet within a relative tolerance.
+struct CheckPoint {
+    enum class Quantity {
+        Pressure,                  // at (T, ρ), Pa
+        Enthalpy,                  // at (T, ρ), J/mol on the equation's own offsets
+        Entropy,                   // at (T, ρ), J/(mol·K) on the equation's own offsets
+        SaturationPressure,        // at T, Pa (pure fluids)
+        SaturatedLiquidDensity,    // at T, mol/m³ (pure fluids)
+        SaturatedVaporDensity,     // at T, mol/m³ (pure fluids)
+        Viscosity,                 // at (T, ρ), µPa·s
+        SaturatedLiquidViscosity,  // at T, µPa·s (the bubble point of a blend)
+        SaturatedVaporViscosity,   // at T, µPa·s (the dew point of a blend)
+    };
+    Quantity quantity;
+    double temperatureK;
+    double molarDensity;  // mol/m³ where the quantity is at (T, ρ); 0 on saturation
+    double value;
+    double tolerance;  // relative
+    std::string_view source;
 };
 
 struct FluidCoefficients {
     std::string_view name;
-    std::string_view source;
-    bool isBlend;
-    double criticalTemperatureK;
+    std::string_view source;  // one line naming the equation-of-state and viscosity papers
+    double criticalTemperatureK = 0.0;  // 0: the equation's reducing temperature
     double criticalPressurePa;
     EquationOfStateCoefficients equationOfState;
-    AncillaryCoefficients bubblePressure;  // pure fluids: the saturation-pressure ancillary
-    AncillaryCoefficients dewPressure;
-    AncillaryCoefficients liquidDensity;
+    AncillaryCoefficients liquidDensity;  // starting values of the saturation solves
     AncillaryCoefficients vaporDensity;
-    SurfaceTensionCoefficients surfaceTension;
+    std::optional<BlendPressures> blend = {};  // a pseudo-pure blend's bubble and dew pressures
     ViscosityModel viscosity;
+    std::span<const CheckPoint> checkPoints = {};
 };
-
-const FluidCoefficients& r600aCoefficients();
-const FluidCoefficients& r290Coefficients();
-const FluidCoefficients& r32Coefficients();
-const FluidCoefficients& r1234yfCoefficients();
-const FluidCoefficients& r22Coefficients();
-const FluidCoefficients& r134aCoefficients();
-const FluidCoefficients& r410aCoefficients();
-const FluidCoefficients& r507aCoefficients();
-const FluidCoefficients& r407cCoefficients();
-const FluidCoefficients& r404aCoefficients();
 
 }  // namespace capillary::reference

@@ -1,11 +1,13 @@
 #include "engine/properties/reference/reference_fluid.h"
 
-#include <array>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/properties/reference/ancillary_curves.h"
 #include "engine/properties/reference/density_roots.h"
+#include "engine/properties/reference/fluid_registry.h"
 #include "engine/properties/reference/phase_equilibrium.h"
 
 namespace capillary::reference {
@@ -15,13 +17,51 @@ constexpr double kIirTemperatureK = 273.15;
 constexpr double kIirEnthalpyJPerKg = 200e3;
 constexpr double kIirEntropyJPerKgK = 1e3;
 
+void fillDefault(double& value, double own) {
+    if (value == 0.0) value = own;
+}
+
+void fillDefaults(AncillaryCoefficients& curve, const FluidCoefficients& fluid) {
+    const EquationOfStateCoefficients& eos = fluid.equationOfState;
+    fillDefault(curve.reducingTemperatureK, eos.reducingTemperatureK);
+    fillDefault(curve.reducingValue,
+                curve.form == Form::Pressure ? fluid.criticalPressurePa : eos.reducingMolarDensity);
+}
+
+// The data leaves out what equals the fluid's own reducing state; the solvers read it filled in.
+FluidCoefficients withDefaults(const FluidCoefficients& data) {
+    FluidCoefficients fluid = data;
+    const EquationOfStateCoefficients& eos = fluid.equationOfState;
+    fillDefault(fluid.criticalTemperatureK, eos.reducingTemperatureK);
+    fillDefaults(fluid.liquidDensity, fluid);
+    fillDefaults(fluid.vaporDensity, fluid);
+    if (fluid.blend) {
+        fillDefaults(fluid.blend->bubblePressure, fluid);
+        fillDefaults(fluid.blend->dewPressure, fluid);
+    }
+    std::visit(
+        [&](auto& model) {
+            using Model = std::decay_t<decltype(model)>;
+            if constexpr (std::is_same_v<Model, GellerViscosityCoefficients>) {
+                fillDefault(model.reducingMolarDensity, eos.reducingMolarDensity);
+            } else if constexpr (std::is_same_v<Model, EcsViscosityCoefficients>) {
+                fillDefault(model.psiReducingMolarDensity, eos.reducingMolarDensity);
+            } else {
+                fillDefault(model.reducingTemperatureK, eos.reducingTemperatureK);
+                fillDefault(model.reducingMolarDensity, eos.reducingMolarDensity);
+            }
+        },
+        fluid.viscosity);
+    return fluid;
+}
+
 // Saturated (bubble-point) liquid density at 0 °C from the equation as published.
 double iirLiquidDensity(const FluidCoefficients& fluid, const EquationOfState& raw) {
     const double molarMass = fluid.equationOfState.molarMassKgPerMol;
     std::optional<double> density;
-    if (fluid.isBlend) {
+    if (fluid.blend) {
         density = liquidDensity(raw, kIirTemperatureK,
-                                ancillaryValue(fluid.bubblePressure, kIirTemperatureK),
+                                ancillaryValue(fluid.blend->bubblePressure, kIirTemperatureK),
                                 ancillaryValue(fluid.liquidDensity, kIirTemperatureK) * molarMass);
     } else if (const auto equilibrium = solvePhaseEquilibrium(fluid, kIirTemperatureK)) {
         density = equilibrium->liquidMolarDensity * molarMass;
@@ -40,37 +80,44 @@ EquationOfState onIirReferenceState(const FluidCoefficients& fluid) {
                            kIirEntropyJPerKgK - raw.entropy(kIirTemperatureK, density));
 }
 
-constexpr std::array<std::string_view, 10> kNames = {"R22",  "R134a", "R407C",   "R404A", "R600a",
-                                                     "R290", "R32",   "R1234yf", "R410A", "R507A"};
+struct Fluids {
+    std::vector<std::unique_ptr<const ReferenceFluid>> owned;
+    std::vector<const ReferenceFluid*> handles;
+    std::vector<std::string_view> names;
+};
 
-const std::array<ReferenceFluid, 10>& allFluids() {
+const Fluids& allFluids() {
     // Built once, on first use; function-local statics are initialised thread-safely.
-    static const std::array<ReferenceFluid, 10> fluids = {
-        ReferenceFluid(r22Coefficients()),   ReferenceFluid(r134aCoefficients()),
-        ReferenceFluid(r407cCoefficients()), ReferenceFluid(r404aCoefficients()),
-        ReferenceFluid(r600aCoefficients()), ReferenceFluid(r290Coefficients()),
-        ReferenceFluid(r32Coefficients()),   ReferenceFluid(r1234yfCoefficients()),
-        ReferenceFluid(r410aCoefficients()), ReferenceFluid(r507aCoefficients()),
-    };
+    static const Fluids fluids = [] {
+        Fluids f;
+        for (const FluidCoefficients* data : registeredFluids()) {
+            f.owned.push_back(std::make_unique<const ReferenceFluid>(*data, f.owned.size()));
+            f.handles.push_back(f.owned.back().get());
+            f.names.push_back(data->name);
+        }
+        return f;
+    }();
     return fluids;
 }
 
 }  // namespace
 
-ReferenceFluid::ReferenceFluid(const FluidCoefficients& coefficients)
-    : coefficients_(&coefficients), equationOfState_(onIirReferenceState(coefficients)) {}
+ReferenceFluid::ReferenceFluid(const FluidCoefficients& data, std::size_t index)
+    : coefficients_(withDefaults(data)),
+      equationOfState_(onIirReferenceState(coefficients_)),
+      index_(index) {}
 
-std::span<const std::string_view> referenceFluidNames() { return kNames; }
+std::span<const ReferenceFluid* const> referenceFluids() { return allFluids().handles; }
+
+std::span<const std::string_view> referenceFluidNames() { return allFluids().names; }
 
 const ReferenceFluid* findReferenceFluid(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return &allFluids()[i];
+    for (const ReferenceFluid* fluid : referenceFluids()) {
+        if (fluid->name() == name) return fluid;
     }
     return nullptr;
 }
 
-std::size_t referenceFluidIndex(const ReferenceFluid& fluid) {
-    return static_cast<std::size_t>(&fluid - allFluids().data());
-}
+std::size_t referenceFluidIndex(const ReferenceFluid& fluid) { return fluid.index(); }
 
 }  // namespace capillary::reference

@@ -25,7 +25,6 @@ struct SaturationState {
     double vaporEnthalpyJPerKg;
     double liquidViscosityPaS;
     double vaporViscosityPaS;
-    double surfaceTensionNPerM;
 };
 
 struct TemperatureRange {

@@ -35,8 +35,8 @@ std::optional<PhaseDensities> pureFluidDensities(const ReferenceFluid& fluid, do
 std::optional<PhaseDensities> blendDensities(const ReferenceFluid& fluid, double temperatureK) {
     const FluidCoefficients& c = fluid.coefficients();
     const double molarMass = fluid.molarMassKgPerMol();
-    const double bubble = ancillaryValue(c.bubblePressure, temperatureK);
-    const double dew = ancillaryValue(c.dewPressure, temperatureK);
+    const double bubble = ancillaryValue(c.blend->bubblePressure, temperatureK);
+    const double dew = ancillaryValue(c.blend->dewPressure, temperatureK);
     const std::optional<double> liquid =
         liquidDensity(fluid.equationOfState(), temperatureK, bubble,
                       ancillaryValue(c.liquidDensity, temperatureK) * molarMass);
@@ -61,7 +61,8 @@ std::optional<PressureAndSlope> sidePressure(const ReferenceFluid& fluid, double
                                              bool bubble) {
     const FluidCoefficients& c = fluid.coefficients();
     if (fluid.isBlend()) {
-        const AncillaryCoefficients& curve = bubble ? c.bubblePressure : c.dewPressure;
+        const AncillaryCoefficients& curve =
+            bubble ? c.blend->bubblePressure : c.blend->dewPressure;
         return PressureAndSlope{std::log(ancillaryValue(curve, temperatureK)),
                                 ancillaryLogSlope(curve, temperatureK)};
     }
@@ -124,12 +125,11 @@ std::optional<SaturationState> saturationDirect(const ReferenceFluid& fluid, dou
     s.vaporDensityKgPerM3 = d->vaporDensity;
     s.liquidEnthalpyJPerKg = eos.enthalpy(temperatureK, d->liquidDensity);
     s.vaporEnthalpyJPerKg = eos.enthalpy(temperatureK, d->vaporDensity);
-    s.liquidViscosityPaS = viscosity(c, temperatureK, d->liquidDensity);
-    s.vaporViscosityPaS = viscosity(c, temperatureK, d->vaporDensity);
-    s.surfaceTensionNPerM = surfaceTension(c.surfaceTension, temperatureK);
-    if (!std::isfinite(s.liquidViscosityPaS) || !std::isfinite(s.vaporViscosityPaS)) {
-        return std::nullopt;
-    }
+    const Result<double> liquidViscosity = viscosity(c, temperatureK, d->liquidDensity);
+    const Result<double> vaporViscosity = viscosity(c, temperatureK, d->vaporDensity);
+    if (!liquidViscosity || !vaporViscosity) return std::nullopt;
+    s.liquidViscosityPaS = *liquidViscosity;
+    s.vaporViscosityPaS = *vaporViscosity;
     return s;
 }
 

@@ -15,9 +15,9 @@ constexpr int kIntervals = 64;
 
 // The quantities in the order they are stored, as interpolated (logarithms where noted).
 std::array<double, SaturationTable::kQuantities> storedValues(const SaturationState& s) {
-    return {std::log(s.bubblePressurePa),    std::log(s.dewPressurePa),     s.liquidDensityKgPerM3,
-            std::log(s.vaporDensityKgPerM3), s.liquidEnthalpyJPerKg,        s.vaporEnthalpyJPerKg,
-            std::log(s.liquidViscosityPaS),  std::log(s.vaporViscosityPaS), s.surfaceTensionNPerM};
+    return {std::log(s.bubblePressurePa),    std::log(s.dewPressurePa),    s.liquidDensityKgPerM3,
+            std::log(s.vaporDensityKgPerM3), s.liquidEnthalpyJPerKg,       s.vaporEnthalpyJPerKg,
+            std::log(s.liquidViscosityPaS),  std::log(s.vaporViscosityPaS)};
 }
 
 // Fourth-order first derivative at node i (unit spacing): central where it can, one-sided at ends.
@@ -89,7 +89,6 @@ SaturationState SaturationTable::stateAt(int interval, double s, double temperat
     state.vaporEnthalpyJPerKg = evaluate(c[5], s);
     state.liquidViscosityPaS = std::exp(evaluate(c[6], s));
     state.vaporViscosityPaS = std::exp(evaluate(c[7], s));
-    state.surfaceTensionNPerM = evaluate(c[8], s);
     return state;
 }
 
@@ -120,8 +119,8 @@ std::optional<double> SaturationTable::temperatureAtPressure(double pressurePa, 
 }
 
 const SaturationTable& saturationTable(const ReferenceFluid& fluid) {
-    static std::array<std::once_flag, 10> built;
-    static std::array<std::unique_ptr<const SaturationTable>, 10> tables;
+    static std::vector<std::once_flag> built(referenceFluids().size());
+    static std::vector<std::unique_ptr<const SaturationTable>> tables(referenceFluids().size());
     const std::size_t index = referenceFluidIndex(fluid);
     std::call_once(built[index],
                    [&] { tables[index] = std::make_unique<const SaturationTable>(fluid); });

@@ -24,7 +24,7 @@ class SaturationTable {
     // The temperature where the bubble (or dew) pressure equals `pressurePa`.
     std::optional<double> temperatureAtPressure(double pressurePa, bool bubble) const;
 
-    static constexpr int kQuantities = 9;
+    static constexpr int kQuantities = 8;
 
   private:
     // Cubic c0 + s·(c1 + s·(c2 + s·c3)) in the local coordinate s ∈ [0, 1] of one interval.

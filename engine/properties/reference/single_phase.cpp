@@ -29,7 +29,7 @@ double enthalpy(const ReferenceFluid& fluid, double temperatureK, double density
     return fluid.equationOfState().enthalpy(temperatureK, densityKgPerM3);
 }
 
-double viscosity(const ReferenceFluid& fluid, double temperatureK, double densityKgPerM3) {
+Result<double> viscosity(const ReferenceFluid& fluid, double temperatureK, double densityKgPerM3) {
     return viscosity(fluid.coefficients(), temperatureK, densityKgPerM3);
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "engine/core/result.h"
 #include "engine/properties/reference/reference_fluid.h"
 
 namespace capillary::reference {
@@ -20,7 +21,7 @@ std::optional<double> vaporDensity(const ReferenceFluid& fluid, double temperatu
 
 double enthalpy(const ReferenceFluid& fluid, double temperatureK, double densityKgPerM3);
 
-// Pa·s, by the fluid's reference model.
-double viscosity(const ReferenceFluid& fluid, double temperatureK, double densityKgPerM3);
+// Pa·s, by the fluid's reference model, or why it gives none.
+Result<double> viscosity(const ReferenceFluid& fluid, double temperatureK, double densityKgPerM3);
 
 }  // namespace capillary::reference

@@ -1,25 +1,49 @@
 #include "engine/properties/reference/viscosity.h"
 
-#include <limits>
+#include <cmath>
+#include <string>
 
+#include "engine/core/fixed_point.h"
 #include "engine/properties/reference/viscosity_models.h"
 
 namespace capillary::reference {
+namespace {
 
-double viscosity(const FluidCoefficients& fluid, double temperatureK, double densityKgPerM3) {
-    const double molarDensity = densityKgPerM3 / fluid.equationOfState.molarMassKgPerMol;
-    const ViscosityModel& model = fluid.viscosity;
-    double microPascalSeconds = std::numeric_limits<double>::quiet_NaN();
-    if (model.vogel) {
-        microPascalSeconds = vogelViscosity(*model.vogel, temperatureK, molarDensity);
-    } else if (model.geller) {
-        microPascalSeconds = gellerViscosity(*model.geller, temperatureK, molarDensity);
-    } else if (model.r1234yf) {
-        microPascalSeconds = huberAssaelViscosity(*model.r1234yf, temperatureK, molarDensity);
-    } else if (model.ecs) {
-        microPascalSeconds = ecsViscosity(*model.ecs, fluid, temperatureK, molarDensity);
+std::string stateText(double temperatureK, double densityKgPerM3) {
+    return formatFixed(temperatureK, 2) + " K and " + formatFixed(densityKgPerM3, 1) + " kg/m³";
+}
+
+}  // namespace
+
+Result<double> viscosity(const FluidCoefficients& fluid, double temperatureK,
+                         double densityKgPerM3) {
+    if (!(temperatureK > 0.0) || !(densityKgPerM3 >= 0.0) || !std::isfinite(densityKgPerM3)) {
+        return Failure{FailureKind::OutOfRange,
+                       "the state at " + stateText(temperatureK, densityKgPerM3) +
+                           " is outside the viscosity correlation's range"};
     }
-    return microPascalSeconds * 1e-6;
+    const double molarDensity = densityKgPerM3 / fluid.equationOfState.molarMassKgPerMol;
+    const Result<double> microPascalSeconds = std::visit(
+        [&](const auto& model) -> Result<double> {
+            using Model = std::decay_t<decltype(model)>;
+            if constexpr (std::is_same_v<Model, VogelViscosityCoefficients>) {
+                return vogelViscosity(model, temperatureK, molarDensity);
+            } else if constexpr (std::is_same_v<Model, GellerViscosityCoefficients>) {
+                return gellerViscosity(model, temperatureK, molarDensity);
+            } else if constexpr (std::is_same_v<Model, HuberAssaelViscosityCoefficients>) {
+                return huberAssaelViscosity(model, temperatureK, molarDensity);
+            } else {
+                return ecsViscosity(model, fluid, temperatureK, molarDensity);
+            }
+        },
+        fluid.viscosity);
+    if (!microPascalSeconds) return microPascalSeconds;
+    if (!std::isfinite(*microPascalSeconds) || !(*microPascalSeconds > 0.0)) {
+        return Failure{FailureKind::OutOfRange,
+                       "the viscosity correlation gives no finite positive value at " +
+                           stateText(temperatureK, densityKgPerM3)};
+    }
+    return *microPascalSeconds * 1e-6;
 }
 
 }  // namespace capillary::reference

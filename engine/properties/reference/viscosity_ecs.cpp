@@ -8,9 +8,12 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string>
 
+#include "engine/core/fixed_point.h"
 #include "engine/properties/reference/helmholtz_energy.h"
 #include "engine/properties/reference/phase_equilibrium.h"
+#include "engine/properties/reference/reference_fluid.h"
 #include "engine/properties/reference/viscosity_models.h"
 
 namespace capillary::reference {
@@ -115,11 +118,21 @@ bool isSubcriticalVapour(const EquationOfStateCoefficients& fluid, double temper
 
 }  // namespace
 
-double ecsViscosity(const EcsViscosityCoefficients& model,
-                    const FluidCoefficients& fluidCoefficients, double temperatureK,
-                    double molarDensity) {
+Result<double> ecsViscosity(const EcsViscosityCoefficients& model,
+                            const FluidCoefficients& fluidCoefficients, double temperatureK,
+                            double molarDensity) {
     const EquationOfStateCoefficients& fluid = fluidCoefficients.equationOfState;
-    const FluidCoefficients& reference = model.referenceFluid();
+    const ReferenceFluid* referenceFluid = findReferenceFluid(model.referenceFluid);
+    const auto* referenceModel =
+        referenceFluid
+            ? std::get_if<VogelViscosityCoefficients>(&referenceFluid->coefficients().viscosity)
+            : nullptr;
+    if (!referenceModel) {
+        return Failure{FailureKind::OutOfRange, "the reference fluid " +
+                                                    std::string(model.referenceFluid) +
+                                                    " has no viscosity of Vogel's form"};
+    }
+    const FluidCoefficients& reference = referenceFluid->coefficients();
     const double dilute = chapmanEnskog(model, temperatureK);
     if (molarDensity <= 0.0) return dilute;
     ConformalState conformal{};
@@ -127,12 +140,16 @@ double ecsViscosity(const EcsViscosityCoefficients& model,
         double h = 0.0;
         if (!solveSaturationBoundary(fluidCoefficients, reference, temperatureK,
                                      conformal.temperatureK, h)) {
-            return std::numeric_limits<double>::quiet_NaN();
+            return Failure{FailureKind::NotConverged,
+                           "no saturated state of " + std::string(model.referenceFluid) +
+                               " corresponds to " + formatFixed(temperatureK, 2) + " K"};
         }
         conformal.molarDensity = molarDensity * h;
     } else if (!solveConformalState(fluid, reference.equationOfState, temperatureK, molarDensity,
                                     conformal)) {
-        return std::numeric_limits<double>::quiet_NaN();
+        return Failure{FailureKind::NotConverged, "no conformal state of " +
+                                                      std::string(model.referenceFluid) + " at " +
+                                                      formatFixed(temperatureK, 2) + " K"};
     }
     double psi = 0.0;
     for (const AncillaryTerm& term : model.psi) {
@@ -143,8 +160,8 @@ double ecsViscosity(const EcsViscosityCoefficients& model,
     const double factor =
         std::sqrt(f) * std::pow(h, -2.0 / 3.0) *
         std::sqrt(fluid.molarMassKgPerMol / reference.equationOfState.molarMassKgPerMol);
-    const double residual = vogelResidualViscosity(
-        *reference.viscosity.vogel, conformal.temperatureK, conformal.molarDensity * psi);
+    const double residual = vogelResidualViscosity(*referenceModel, conformal.temperatureK,
+                                                   conformal.molarDensity * psi);
     return dilute + residual * factor;
 }
 

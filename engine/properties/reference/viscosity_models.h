@@ -3,6 +3,7 @@
 // The viscosity models behind viscosity(), one per published form. Inputs are temperature in K and
 // molar density in mol/m³; results are in µPa·s.
 
+#include "engine/core/result.h"
 #include "engine/properties/reference/fluid_coefficients.h"
 
 namespace capillary::reference {
@@ -22,7 +23,9 @@ double gellerViscosity(const GellerViscosityCoefficients& model, double temperat
 double huberAssaelViscosity(const HuberAssaelViscosityCoefficients& model, double temperatureK,
                             double molarDensity);
 
-double ecsViscosity(const EcsViscosityCoefficients& model, const FluidCoefficients& fluid,
-                    double temperatureK, double molarDensity);
+// Or why there is none: the reference fluid is not registered with Vogel's form, or no conformal
+// state of it was found.
+Result<double> ecsViscosity(const EcsViscosityCoefficients& model, const FluidCoefficients& fluid,
+                            double temperatureK, double molarDensity);
 
 }  // namespace capillary::reference

@@ -8,7 +8,7 @@
 namespace capillary {
 namespace {
 
-using Property = double (*)(std::string_view, double);
+using Property = double (*)(const PropertyFits&, double);
 
 struct ReferenceRow {
     std::string_view correlation;
@@ -54,7 +54,8 @@ const ReferenceRow kReference[] = {
 TEST(Mdlproperties, MatchesTheReferenceTableToFourDecimals) {
     for (const ReferenceRow& row : kReference) {
         for (std::size_t i = 0; i < kTemperatures.size(); ++i) {
-            EXPECT_NEAR(row.property(row.refrigerant, kTemperatures[i]), row.values[i], 0.00005)
+            const PropertyFits& fits = *Refrigerant(row.refrigerant).fits();
+            EXPECT_NEAR(row.property(fits, kTemperatures[i]), row.values[i], 0.00005)
                 << row.correlation << ' ' << row.refrigerant << " at " << kTemperatures[i] << " F";
         }
     }
@@ -72,15 +73,14 @@ TEST(Mdlproperties, EnthalpyDifferences) {
                                {"R407C", 88.1122, 66.5597},
                                {"R404A", 69.3811, 47.7537}};
     for (const auto& [name, latent, effect] : rows) {
-        EXPECT_NEAR(latentHeat(name, 40), latent, 0.00005) << name;
-        EXPECT_NEAR(refrigeratingEffect(name, 100, 40), effect, 0.00005) << name;
-        for (double t : {-40.0, 0.0, 40.0, 150.0}) {
-            EXPECT_EQ(refrigeratingEffect(name, t, t), latentHeat(name, t)) << name << ' ' << t;
-        }
+        const PropertyFits& fits = *Refrigerant(name).fits();
+        EXPECT_NEAR(vaporEnthalpy(fits, 40) - liquidEnthalpy(fits, 40), latent, 0.00005) << name;
+        EXPECT_NEAR(vaporEnthalpy(fits, 40) - liquidEnthalpy(fits, 100), effect, 0.00005) << name;
     }
     // R404A's vapour enthalpy peaks near 120 °F and falls beyond; nothing corrects it.
-    EXPECT_NEAR(vaporEnthalpy("R404A", 120), 163.77, 0.005);
-    EXPECT_NEAR(latentHeat("R404A", 150), 28.60, 0.005);
+    const PropertyFits& r404a = *Refrigerant("R404A").fits();
+    EXPECT_NEAR(vaporEnthalpy(r404a, 120), 163.77, 0.005);
+    EXPECT_NEAR(vaporEnthalpy(r404a, 150) - liquidEnthalpy(r404a, 150), 28.60, 0.005);
 }
 
 // All seven at once are the functions one by one, to the last bit, wherever the sizing may take
@@ -90,25 +90,24 @@ TEST(Mdlproperties, AllAtOnceAreTheFunctionsOneByOne) {
         const PropertyFits& fits = *findPropertyFits(name);
         for (double t : {-41.3, -40.0, 0.0, 1.0 / 3, 40.0, 101.0, 149.99, 150.0, 160.25}) {
             const FittedProperties all = fittedProperties(fits, t);
-            EXPECT_EQ(all.saturationPressure, saturationPressure(name, t)) << name << ' ' << t;
-            EXPECT_EQ(all.liquidEnthalpy, liquidEnthalpy(name, t)) << name << ' ' << t;
-            EXPECT_EQ(all.vaporEnthalpy, vaporEnthalpy(name, t)) << name << ' ' << t;
-            EXPECT_EQ(all.liquidDensity, liquidDensity(name, t)) << name << ' ' << t;
-            EXPECT_EQ(all.vaporDensity, vaporDensity(name, t)) << name << ' ' << t;
-            EXPECT_EQ(all.liquidViscosity, liquidViscosity(name, t)) << name << ' ' << t;
-            EXPECT_EQ(all.vaporViscosity, vaporViscosity(name, t)) << name << ' ' << t;
+            EXPECT_EQ(all.saturationPressure, saturationPressure(fits, t)) << name << ' ' << t;
+            EXPECT_EQ(all.liquidEnthalpy, liquidEnthalpy(fits, t)) << name << ' ' << t;
+            EXPECT_EQ(all.vaporEnthalpy, vaporEnthalpy(fits, t)) << name << ' ' << t;
+            EXPECT_EQ(all.liquidDensity, liquidDensity(fits, t)) << name << ' ' << t;
+            EXPECT_EQ(all.vaporDensity, vaporDensity(fits, t)) << name << ' ' << t;
+            EXPECT_EQ(all.liquidViscosity, liquidViscosity(fits, t)) << name << ' ' << t;
+            EXPECT_EQ(all.vaporViscosity, vaporViscosity(fits, t)) << name << ' ' << t;
         }
     }
     EXPECT_EQ(findPropertyFits("R600a"), nullptr);
 }
 
+// Only the exact name of one of the four has fits; the other refrigerants have none.
 TEST(Mdlproperties, OnlyTheExactNameSelectsARefrigerant) {
-    for (std::string_view name : {"", "r22", "R22 ", " R22", "R134A", "R12", "R 22"}) {
-        for (const ReferenceRow& row : kReference) {
-            EXPECT_EQ(row.property(name, 40), 0.0) << row.correlation << " '" << name << "'";
-        }
-        EXPECT_EQ(latentHeat(name, 40), 0.0);
-        EXPECT_EQ(refrigeratingEffect(name, 100, 40), 0.0);
+    for (std::string_view name :
+         {"", "r22", "R22 ", " R22", "R134A", "R12", "R 22", "R600a", "R410A"}) {
+        EXPECT_EQ(findPropertyFits(name), nullptr) << '\'' << name << '\'';
+        EXPECT_EQ(Refrigerant(name).fits(), nullptr) << '\'' << name << '\'';
     }
 }
 

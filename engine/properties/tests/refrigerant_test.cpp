@@ -24,7 +24,6 @@ TEST(Refrigerant, TheTenInTheirOrder) {
         const Refrigerant r = refrigerants()[i];
         const auto& e = expected[i];
         EXPECT_EQ(r.name(), e.name);
-        EXPECT_EQ(kRefrigerantNames[i], e.name);
         EXPECT_EQ(r.fits() != nullptr, e.fits) << e.name;
         EXPECT_EQ(r.fits(), findPropertyFits(e.name)) << e.name;
         ASSERT_NE(r.reference(), nullptr) << e.name;
@@ -33,6 +32,12 @@ TEST(Refrigerant, TheTenInTheirOrder) {
         EXPECT_EQ(findRefrigerant(e.name), r) << e.name;
         EXPECT_EQ(Refrigerant(e.name), r) << e.name;
     }
+}
+
+// The lists of the window, the command line and the typing checks name them in this order.
+TEST(Refrigerant, TheChoicesAsASentence) {
+    EXPECT_EQ(refrigerantChoices(),
+              "R22, R134a, R407C, R404A, R600a, R290, R32, R1234yf, R410A or R507A");
 }
 
 TEST(Refrigerant, OnlyTheExactNameResolves) {

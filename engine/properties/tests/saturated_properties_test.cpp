@@ -16,22 +16,25 @@ TEST(SaturatedProperties, TheSizingTakesTheFitsOfTheFour) {
     for (std::string_view name : kFittedRefrigerantNames) {
         for (double t : {-40.0, 40.0, 101.0, 150.0}) {
             const SaturatedProperties s = sizingSaturation(name, t);
-            EXPECT_EQ(s.pressurePsia, saturationPressure(name, t)) << name << ' ' << t;
+            const PropertyFits& fits = *Refrigerant(name).fits();
+            EXPECT_EQ(s.pressurePsia, saturationPressure(fits, t)) << name << ' ' << t;
             EXPECT_EQ(s.bubblePressurePsia, s.pressurePsia) << name << ' ' << t;
-            EXPECT_EQ(s.latentHeat(), latentHeat(name, t)) << name << ' ' << t;
-            EXPECT_EQ(s.liquidDensity, liquidDensity(name, t)) << name << ' ' << t;
-            EXPECT_EQ(s.vaporViscosity, vaporViscosity(name, t)) << name << ' ' << t;
+            EXPECT_EQ(s.latentHeat(), vaporEnthalpy(fits, t) - liquidEnthalpy(fits, t))
+                << name << ' ' << t;
+            EXPECT_EQ(s.liquidDensity, liquidDensity(fits, t)) << name << ' ' << t;
+            EXPECT_EQ(s.vaporViscosity, vaporViscosity(fits, t)) << name << ' ' << t;
             EXPECT_EQ(sizingSaturationPressure(name, t), s.pressurePsia) << name << ' ' << t;
             EXPECT_EQ(sizingLiquidEnthalpy(name, t), s.liquidEnthalpy) << name << ' ' << t;
         }
     }
 }
 
-// The six others take the reference equations in English units: the pressure at the dew point,
+// The others take the reference equations in English units: the pressure at the dew point,
 // the liquid at its bubble point and the vapour at its dew point; nothing where they give none.
 TEST(SaturatedProperties, TheSizingTakesTheReferenceEquationsOfTheSix) {
-    for (const char* name : {"R600a", "R290", "R32", "R1234yf", "R410A", "R507A"}) {
-        const Refrigerant r = findRefrigerant(name);
+    for (const Refrigerant r : refrigerants()) {
+        if (r.fits()) continue;
+        const std::string_view name = r.name();
         const auto direct = *reference::saturationDirect(*r.reference(), 277.15);  // 39.2 °F
         const SaturatedProperties s = sizingSaturation(r, 39.2);
         EXPECT_NEAR(s.pressurePsia * 6894.757293168 / direct.dewPressurePa, 1, 1e-6) << name;

@@ -26,7 +26,7 @@ TEST(MdlLiquid, BoreDiametersAreExactAndAscending) {
     }
 }
 
-// The six refrigerants without fits march on their reference equations, solved afresh here and
+// Every refrigerant without fits marches on its reference equations, solved afresh here and
 // converted with literal factors: the pressure at the dew point, the liquid at its bubble point
 // and the vapour at its dew point of each temperature.
 TEST(MdlLiquid, NewRefrigerantsMarchOnTheirReferenceEquations) {
@@ -36,9 +36,9 @@ TEST(MdlLiquid, NewRefrigerantsMarchOnTheirReferenceEquations) {
     const auto direct = [](Refrigerant r, double tF) {
         return *reference::saturationDirect(*r.reference(), (tF - 32) / 1.8 + 273.15);
     };
-    for (const char* name : {"R600a", "R290", "R32", "R1234yf", "R410A", "R507A"}) {
-        const Refrigerant r = findRefrigerant(name);
-        ASSERT_TRUE(r.known() && !r.fits()) << name;
+    for (const Refrigerant r : refrigerants()) {
+        if (r.fits()) continue;
+        const std::string_view name = r.name();
         const March m = prepareMarch(kFirstExample, r, 1);
         ASSERT_TRUE(m.isPhysical()) << name;
         for (int k = 1; k <= kMarchSteps; ++k) {

@@ -9,10 +9,10 @@
 namespace capillary::reference {
 namespace {
 
-std::array<double, 9> quantities(const SaturationState& s) {
+std::array<double, 8> quantities(const SaturationState& s) {
     return {s.bubblePressurePa,    s.dewPressurePa,        s.liquidDensityKgPerM3,
             s.vaporDensityKgPerM3, s.liquidEnthalpyJPerKg, s.vaporEnthalpyJPerKg,
-            s.liquidViscosityPaS,  s.vaporViscosityPaS,    s.surfaceTensionNPerM};
+            s.liquidViscosityPaS,  s.vaporViscosityPaS};
 }
 
 // Every quantity of the table stays within 1e-5 of the direct solve, between the nodes and across
