@@ -46,7 +46,7 @@ BENCHMARK(BM_ReferenceBubbleTemperatureLookup);
 void BM_ReferenceBuildSaturationTable(benchmark::State& state, const char* name) {
     const ReferenceFluid& fluid = *findReferenceFluid(name);
     for (auto _ : state) {
-        const capillary::reference::SaturationTable table(fluid);
+        const auto table = capillary::reference::SaturationTable::build(fluid);
         benchmark::DoNotOptimize(&table);
     }
     state.SetLabel("one fluid's table");

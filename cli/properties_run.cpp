@@ -84,16 +84,27 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
     for (std::size_t i = 0; i < temperaturesF.size(); ++i) {
         const auto point = propertyPoint(refrigerant, temperaturesF[i], basis);
         if (!point) {
-            const auto span = referenceSpanF(refrigerant);
-            const auto shown = [&](double f) {
-                return formatFixed(metric ? toMetric(Quantity::Temperature, f) : f, 1) +
+            const std::string given =
+                "--temperature " +
+                (request.temperatures.empty() ? formatPlainDecimal(temperaturesF[i])
+                                              : quoted(request.temperatures[i])) +
+                ": ";
+            const auto span = propertySpanF(refrigerant, basis);
+            if (point.error().kind != FailureKind::OutOfRange || !span) {
+                return reject({"--temperature", given + point.reason()}, request.json, out);
+            }
+            // The ends rounded inward, so that either typed back is accepted.
+            const auto shown = [&](double f, bool low) {
+                const double value = metric ? toMetric(Quantity::Temperature, f) : f;
+                return (low ? formatFixedAtLeast(value, 1) : formatFixedAtMost(value, 1)) +
                        (metric ? " C" : " F");
             };
-            return reject({"--temperature", "--temperature " + quoted(request.temperatures[i]) +
-                                                ": outside the reference equations of " +
-                                                request.refrigerant + ", " + shown(span->lowF) +
-                                                " to " + shown(span->highF)},
-                          request.json, out);
+            const std::string source = basis == PropertyBasis::Fits ? "the sizing's fits of "
+                                                                    : "the reference equations of ";
+            return reject(
+                {"--temperature", given + "outside " + source + request.refrigerant + ", " +
+                                      shown(span->lowF, true) + " to " + shown(span->highF, false)},
+                request.json, out);
         }
         points.push_back(*point);
     }
@@ -107,7 +118,7 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
         for (const SaturatedProperties& p : points) {
             rows.push_back({{"temperatureF", p.temperatureF},
                             {"pressurePsia", p.bubblePressurePsia},
-                            {"dewPressurePsia", p.pressurePsia},
+                            {"dewPressurePsia", p.dewPressurePsia},
                             {"liquidDensityLbPerFt3", p.liquidDensity},
                             {"vaporDensityLbPerFt3", p.vaporDensity},
                             {"liquidEnthalpyBtuPerLb", p.liquidEnthalpy},

@@ -104,8 +104,19 @@ TEST(CapillarySizeProperties, RefusesWhatItCannotShow) {
          "error: --fits: R600a has no fits; the sizing's fits are those of R22, R134a, R407C and "
          "R404A\n"},
         {"--properties --refrigerant R410A --temperature 160", 1,
-         "error: --temperature 160: outside the reference equations of R410A, -63.7 F to "
+         "error: --temperature 160: outside the reference equations of R410A, -63.6 F to "
          "158.6 F\n"},
+        // The fits have a range too: beyond it they run to a negative liquid density, a liquid
+        // lighter than its vapour, and at last to infinities.
+        {"--properties --refrigerant R22 --fits --temperature 1e308", 1,
+         "error: --temperature 1e308: outside the sizing's fits of R22, -40.0 F to 150.0 F\n"},
+        {"--properties --refrigerant R22 --fits --temperature 300", 1,
+         "error: --temperature 300: outside the sizing's fits of R22, -40.0 F to 150.0 F\n"},
+        {"--properties --refrigerant R407C --fits --units si --temperature 150", 1,
+         "error: --temperature 150: outside the sizing's fits of R407C, -40.0 C to 65.5 C\n"},
+        {"--properties --refrigerant R134a --fits --json --temperature -273.15", 1,
+         "{\n  \"error\": \"--temperature -273.15: outside the sizing's fits of R134a, -40.0 F to "
+         "150.0 F\",\n  \"option\": \"--temperature\"\n}\n"},
         {"--properties --refrigerant R22 --temperature warm", 1,
          "error: --temperature warm: not a number\n"},
         {"--properties --refrigerant R22 --capacity 1", 64,
@@ -117,6 +128,29 @@ TEST(CapillarySizeProperties, RefusesWhatItCannotShow) {
         const ProcessResult run = capillarySize(c.arguments);
         EXPECT_EQ(run.code, c.code) << c.arguments;
         EXPECT_EQ(run.out, c.out) << c.arguments;
+    }
+}
+
+// A range the refusal states is one the program accepts: both ends, typed back as shown, give
+// their points (the ends are rounded inward, not to the nearest tenth).
+TEST(CapillarySizeProperties, StatedRangesAreAccepted) {
+    for (const std::string arguments :
+         {"--refrigerant R22", "--refrigerant R410A --units si", "--refrigerant R507A",
+          "--refrigerant R404A --fits --units si", "--refrigerant R134a --fits"}) {
+        const ProcessResult refused =
+            capillarySize("--properties " + arguments + " --temperature 1000");
+        ASSERT_EQ(refused.code, 1) << arguments;
+        const std::size_t comma = refused.out.rfind(", ");
+        std::istringstream range(refused.out.substr(comma + 2));
+        std::string low, lowUnit, to, high;
+        range >> low >> lowUnit >> to >> high;
+        ASSERT_EQ(to, "to") << refused.out;
+        for (const std::string& end : {low, high}) {
+            const ProcessResult run =
+                capillarySize("--properties " + arguments + " --temperature " + end);
+            EXPECT_EQ(run.code, 0) << arguments << " at " << end << "\n" << run.out;
+            EXPECT_EQ(run.out.find("nan"), std::string::npos) << run.out;
+        }
     }
 }
 

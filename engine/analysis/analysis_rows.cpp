@@ -323,7 +323,7 @@ RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated) 
             // The columns after the temperature, in the order of property_table.h.
             const std::pair<Figure, double> columns[kPropertyColumns - 1] = {
                 {Figure::SaturationPressure, p->bubblePressurePsia},
-                {Figure::SaturationPressure, p->pressurePsia},
+                {Figure::SaturationPressure, p->dewPressurePsia},
                 {Figure::Density, p->liquidDensity},
                 {Figure::Density, p->vaporDensity},
                 {Figure::Enthalpy, p->liquidEnthalpy},

@@ -23,18 +23,18 @@ std::vector<double> propertyTableTemperaturesF(UnitSystem unit) {
     return temperatures;
 }
 
-std::optional<SaturatedProperties> propertyPoint(Refrigerant refrigerant, double tF,
-                                                 PropertyBasis basis) {
+Result<SaturatedProperties> propertyPoint(Refrigerant refrigerant, double tF, PropertyBasis basis) {
     if (basis == PropertyBasis::Fits) return fittedSaturation(refrigerant, tF);
     return referenceSaturation(refrigerant, tF);
 }
 
-std::optional<TemperatureSpanF> referenceSpanF(Refrigerant refrigerant) {
-    const reference::ReferenceFluid* fluid = refrigerant.reference();
-    if (!fluid) return {};
-    // The table from its foot, and the direct solve above it.
-    return TemperatureSpanF{fahrenheitFromKelvin(reference::saturationTableRange(*fluid).lowK),
-                            fahrenheitFromKelvin(reference::saturationDirectRange(*fluid).highK)};
+std::optional<TemperatureSpanF> propertySpanF(Refrigerant refrigerant, PropertyBasis basis) {
+    if (basis == PropertyBasis::Fits) {
+        if (!refrigerant.fits()) return {};
+        return kFittedSaturationSpanF;
+    }
+    if (!refrigerant.reference()) return {};
+    return referenceSaturationSpanF(refrigerant);
 }
 
 std::string propertySource(Refrigerant refrigerant, PropertyBasis basis) {
@@ -48,7 +48,7 @@ std::array<double, kPropertyColumns> propertyFigures(const SaturatedProperties& 
     if (unit == UnitSystem::Metric) {
         return {toMetric(Quantity::Temperature, p.temperatureF),
                 p.bubblePressurePsia * kBarPerPsia,
-                p.pressurePsia * kBarPerPsia,
+                p.dewPressurePsia * kBarPerPsia,
                 p.liquidDensity * kKgPerM3PerLbPerFt3,
                 p.vaporDensity * kKgPerM3PerLbPerFt3,
                 p.liquidEnthalpy * kKiloJoulePerKgPerBtuPerLb,
@@ -57,8 +57,8 @@ std::array<double, kPropertyColumns> propertyFigures(const SaturatedProperties& 
                 p.liquidViscosity * kMicroPascalSecondPerLbPerFtHour,
                 p.vaporViscosity * kMicroPascalSecondPerLbPerFtHour};
     }
-    return {p.temperatureF,    p.bubblePressurePsia, p.pressurePsia,  p.liquidDensity,
-            p.vaporDensity,    p.liquidEnthalpy,     p.vaporEnthalpy, p.latentHeat(),
+    return {p.temperatureF,    p.bubblePressurePsia, p.dewPressurePsia, p.liquidDensity,
+            p.vaporDensity,    p.liquidEnthalpy,     p.vaporEnthalpy,   p.latentHeat(),
             p.liquidViscosity, p.vaporViscosity};
 }
 

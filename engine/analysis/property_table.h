@@ -20,16 +20,12 @@ enum class PropertyBasis { Reference, Fits };
 // in 10 °F steps, or −40 to 65 °C in 5 K steps.
 std::vector<double> propertyTableTemperaturesF(UnitSystem unit);
 
-// The saturated properties of one temperature on the basis; none outside the reference
-// equations' table, or for fits a refrigerant has not.
-std::optional<SaturatedProperties> propertyPoint(Refrigerant refrigerant, double tF,
-                                                 PropertyBasis basis);
+// The saturated properties of one temperature on the basis; fails outside the basis's span (see
+// propertySpanF), for fits a refrigerant has not, or with a solver's reason.
+Result<SaturatedProperties> propertyPoint(Refrigerant refrigerant, double tF, PropertyBasis basis);
 
-// Where the reference equations give properties, °F; none for an empty handle.
-struct TemperatureSpanF {
-    double lowF, highF;
-};
-std::optional<TemperatureSpanF> referenceSpanF(Refrigerant refrigerant);
+// Where the basis gives properties, °F; none for an empty handle or fits a refrigerant has not.
+std::optional<TemperatureSpanF> propertySpanF(Refrigerant refrigerant, PropertyBasis basis);
 
 // One line naming where the properties come from.
 std::string propertySource(Refrigerant refrigerant, PropertyBasis basis);

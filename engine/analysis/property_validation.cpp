@@ -42,7 +42,7 @@ struct FitFunction {
 };
 
 constexpr FitFunction kFitFunctions[] = {
-    {"saturation pressure (dew)", [](const SaturatedProperties& s) { return s.pressurePsia; }},
+    {"saturation pressure (dew)", [](const SaturatedProperties& s) { return s.dewPressurePsia; }},
     {"liquid enthalpy", [](const SaturatedProperties& s) { return s.liquidEnthalpy; }},
     {"vapour enthalpy", [](const SaturatedProperties& s) { return s.vaporEnthalpy; }},
     {"latent heat", [](const SaturatedProperties& s) { return s.latentHeat(); }},

@@ -49,6 +49,28 @@ double roundHalfAway(double value, int decimals) {
     return rounded;
 }
 
+namespace {
+
+// Rounds to the nearest displayable value and, where that lies on the wrong side of `value`
+// (read back as a user would type it), takes the neighbour one last digit towards `direction`.
+std::string formatFixedTowards(double value, int decimals, double direction) {
+    std::string text = formatFixed(value, decimals);
+    if (!std::isfinite(value)) return text;
+    const double shown = roundHalfAway(value, decimals);
+    if ((shown - value) * direction >= 0.0) return text;
+    return formatFixed(shown + direction * std::pow(10.0, -decimals), decimals);
+}
+
+}  // namespace
+
+std::string formatFixedAtLeast(double value, int decimals) {
+    return formatFixedTowards(value, decimals, 1.0);
+}
+
+std::string formatFixedAtMost(double value, int decimals) {
+    return formatFixedTowards(value, decimals, -1.0);
+}
+
 std::string formatPlainDecimal(double value) {
     if (value == 0.0) return "0";
     return toChars(value, std::chars_format::fixed, -1);

@@ -9,6 +9,12 @@ namespace capillary {
 // engineers round by hand; a value that rounds to zero is shown without a minus sign.
 std::string formatFixed(double value, int decimals);
 
+// The end of a stated range with `decimals` digits, rounded inward so that the figure shown lies
+// inside the range: the smallest displayable value at or above `value` (a range's low end), or
+// the largest at or below it (its high end).
+std::string formatFixedAtLeast(double value, int decimals);
+std::string formatFixedAtMost(double value, int decimals);
+
 // The number formatFixed shows, as a double.
 double roundHalfAway(double value, int decimals);
 

@@ -44,7 +44,7 @@ std::optional<double> chartReferenceFlow(const TubeConditions& conditions) {
     // The inlet pressure from R22's reference equation of state.
     const auto saturated = referenceSaturation(conditions.refrigerant, conditions.condensingF);
     if (!saturated) return {};
-    const double p = saturated->pressurePsia;
+    const double p = saturated->dewPressurePsia;
     if (!finitePositive(p)) return {};
     const double a = 0.4035 + 0.4175 * std::exp(-0.04 * sc);
     const double b = 356.0 + 0.641 * std::pow(std::fabs(sc - 31) / 10, 3.56);

@@ -60,11 +60,12 @@ struct PhasePair {
 std::optional<PhasePair> phasesAt(Refrigerant r, double t) {
     const auto vapor = referenceSaturation(r, t);
     if (!vapor) return {};
-    if (!r.isBlend()) return PhasePair{vapor->pressurePsia, t, *vapor, *vapor};
-    const auto bubbleF = referenceBubbleTemperatureF(r, vapor->pressurePsia);
-    const auto liquid = bubbleF ? referenceSaturation(r, *bubbleF) : std::nullopt;
+    if (!r.isBlend()) return PhasePair{vapor->dewPressurePsia, t, *vapor, *vapor};
+    const auto bubbleF = referenceBubbleTemperatureF(r, vapor->dewPressurePsia);
+    if (!bubbleF) return {};
+    const auto liquid = referenceSaturation(r, *bubbleF);
     if (!liquid) return {};
-    return PhasePair{vapor->pressurePsia, *bubbleF, *liquid, *vapor};
+    return PhasePair{vapor->dewPressurePsia, *bubbleF, *liquid, *vapor};
 }
 
 std::optional<FlashState> flashAt(const Duct& duct, double t) {
@@ -207,14 +208,14 @@ std::optional<Inlet> inletOf(const TubeConditions& c) {
     const Refrigerant r = c.refrigerant;
     const auto condensing = referenceSaturation(r, c.condensingF);
     if (!condensing) return {};
-    if (!r.isBlend()) return Inlet{condensing->pressurePsia, c.inletF()};
-    const auto bubbleF = referenceBubbleTemperatureF(r, condensing->pressurePsia);
+    if (!r.isBlend()) return Inlet{condensing->dewPressurePsia, c.inletF()};
+    const auto bubbleF = referenceBubbleTemperatureF(r, condensing->dewPressurePsia);
     if (!bubbleF) return {};
     const auto liquid = referenceSaturation(r, *bubbleF - c.subcoolingF);
-    const auto flashF =
-        liquid ? referenceDewTemperatureF(r, liquid->bubblePressurePsia) : std::nullopt;
+    if (!liquid) return {};
+    const auto flashF = referenceDewTemperatureF(r, liquid->bubblePressurePsia);
     if (!flashF) return {};
-    return Inlet{condensing->pressurePsia, *flashF};
+    return Inlet{condensing->dewPressurePsia, *flashF};
 }
 
 HomogeneousFlow toResult(const Duct& duct, double condensingPsia,

@@ -91,8 +91,9 @@ double referenceRefrigeratingEffect(const TubeConditions& conditions) {
     if (!condensing || !evaporating) return std::numeric_limits<double>::quiet_NaN();
     double liquidEnthalpy = condensing->liquidEnthalpy;
     if (r.isBlend()) {
-        const auto bubbleF = referenceBubbleTemperatureF(r, condensing->pressurePsia);
-        const auto liquid = bubbleF ? referenceSaturation(r, *bubbleF) : std::nullopt;
+        const auto bubbleF = referenceBubbleTemperatureF(r, condensing->dewPressurePsia);
+        if (!bubbleF) return std::numeric_limits<double>::quiet_NaN();
+        const auto liquid = referenceSaturation(r, *bubbleF);
         if (!liquid) return std::numeric_limits<double>::quiet_NaN();
         liquidEnthalpy = liquid->liquidEnthalpy;
     }

@@ -1,7 +1,11 @@
 #include "engine/properties/saturated_properties.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 
+#include "engine/core/fixed_point.h"
+#include "engine/core/units.h"
 #include "engine/properties/Mdlproperties.h"
 #include "engine/properties/reference/saturation.h"
 
@@ -27,30 +31,61 @@ SaturatedProperties fromFits(const PropertyFits& f, double tF) {
             p.vaporViscosity};
 }
 
+// "-63.6 F to 204.8 F (-53.1 C to 96.1 C)", each end rounded inward; `to` joins the ends.
+std::string spanText(TemperatureSpanF span, const std::string& to = " to ") {
+    const auto metric = [](double f) { return toMetric(Quantity::Temperature, f); };
+    return formatFixedAtLeast(span.lowF, 1) + " F" + to + formatFixedAtMost(span.highF, 1) +
+           " F (" + formatFixedAtLeast(metric(span.lowF), 1) + " C" + to +
+           formatFixedAtMost(metric(span.highF), 1) + " C)";
+}
+
+Failure noRefrigerant() { return {FailureKind::OutOfRange, "no refrigerant is chosen"}; }
+
+Failure outsideReferenceSpan(Refrigerant refrigerant) {
+    return {FailureKind::OutOfRange, "the temperature lies outside the reference equations of " +
+                                         std::string(refrigerant.name()) + ", " +
+                                         spanText(referenceSaturationSpanF(refrigerant))};
+}
+
+Failure notASaturationPressure(Refrigerant refrigerant) {
+    return {FailureKind::OutOfRange, "the pressure is not a saturation pressure of " +
+                                         std::string(refrigerant.name()) +
+                                         "'s reference equations between " +
+                                         spanText(referenceSaturationSpanF(refrigerant), " and ")};
+}
+
 // The table, and above it, up to 1 K below the critical point, the equation of state solved
 // directly: the table stops 5 K short, which the window's condensing maximum (with the sizing's
 // one degree above it) can pass for R507A.
-std::optional<reference::SaturationState> stateAt(const reference::ReferenceFluid& fluid,
-                                                  double tK) {
-    if (auto s = reference::saturation(fluid, tK)) return s;
+Result<reference::SaturationState> stateAt(const reference::ReferenceFluid& fluid, double tK) {
     if (tK > reference::saturationTableRange(fluid).highK) {
         return reference::saturationDirect(fluid, tK);
     }
-    return std::nullopt;
+    return reference::saturation(fluid, tK);
 }
 
 // A saturation temperature from the table, or above the table's pressures by the direct solve.
-std::optional<double> temperatureAt(const reference::ReferenceFluid& fluid, double pa,
-                                    bool bubble) {
-    auto t =
-        bubble ? reference::bubbleTemperature(fluid, pa) : reference::dewTemperature(fluid, pa);
-    if (t) return t;
+Result<double> temperatureAt(const reference::ReferenceFluid& fluid, double pa, bool bubble) {
     const auto top = reference::saturation(fluid, reference::saturationTableRange(fluid).highK);
-    if (top && pa > (bubble ? top->bubblePressurePa : top->dewPressurePa)) {
-        t = bubble ? reference::bubbleTemperatureDirect(fluid, pa)
-                   : reference::dewTemperatureDirect(fluid, pa);
+    if (!top) return top.error();
+    if (pa > (bubble ? top->bubblePressurePa : top->dewPressurePa)) {
+        return bubble ? reference::bubbleTemperatureDirect(fluid, pa)
+                      : reference::dewTemperatureDirect(fluid, pa);
     }
-    return t;
+    return bubble ? reference::bubbleTemperature(fluid, pa) : reference::dewTemperature(fluid, pa);
+}
+
+Result<double> referenceTemperatureF(Refrigerant refrigerant, double psia, bool bubble) {
+    const reference::ReferenceFluid* fluid = refrigerant.reference();
+    if (!fluid) return noRefrigerant();
+    const auto t = temperatureAt(*fluid, psia * kPascalPerPsi, bubble);
+    if (!t) {
+        if (t.error().kind == FailureKind::OutOfRange) {
+            return notASaturationPressure(refrigerant);
+        }
+        return t.error();
+    }
+    return fahrenheitFromKelvin(*t);
 }
 
 }  // namespace
@@ -58,11 +93,25 @@ std::optional<double> temperatureAt(const reference::ReferenceFluid& fluid, doub
 double kelvinFromFahrenheit(double tF) { return (tF - 32.0) / 1.8 + 273.15; }
 double fahrenheitFromKelvin(double tK) { return (tK - 273.15) * 1.8 + 32.0; }
 
-std::optional<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, double tF) {
+TemperatureSpanF referenceSaturationSpanF(Refrigerant refrigerant) {
     const reference::ReferenceFluid* fluid = refrigerant.reference();
     if (!fluid) return {};
-    const auto s = stateAt(*fluid, kelvinFromFahrenheit(tF));
-    if (!s) return {};
+    return {fahrenheitFromKelvin(reference::saturationTableRange(*fluid).lowK),
+            fahrenheitFromKelvin(reference::saturationDirectRange(*fluid).highK)};
+}
+
+Result<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, double tF) {
+    const reference::ReferenceFluid* fluid = refrigerant.reference();
+    if (!fluid) return noRefrigerant();
+    const TemperatureSpanF span = referenceSaturationSpanF(refrigerant);
+    if (!(tF >= span.lowF && tF <= span.highF)) {
+        return outsideReferenceSpan(refrigerant);
+    }
+    // Inside the span, so that a conversion's rounding at either end cannot fall outside it.
+    const auto s = stateAt(
+        *fluid, std::clamp(kelvinFromFahrenheit(tF), reference::saturationTableRange(*fluid).lowK,
+                           reference::saturationDirectRange(*fluid).highK));
+    if (!s) return s.error();
     return SaturatedProperties{tF,
                                s->dewPressurePa / kPascalPerPsi,
                                s->bubblePressurePa / kPascalPerPsi,
@@ -74,25 +123,25 @@ std::optional<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, 
                                s->vaporViscosityPaS * kLbPerFtHourPerPascalSecond};
 }
 
-std::optional<double> referenceBubbleTemperatureF(Refrigerant refrigerant, double psia) {
-    const reference::ReferenceFluid* fluid = refrigerant.reference();
-    if (!fluid) return {};
-    const auto t = temperatureAt(*fluid, psia * kPascalPerPsi, true);
-    if (!t) return {};
-    return fahrenheitFromKelvin(*t);
+Result<double> referenceBubbleTemperatureF(Refrigerant refrigerant, double psia) {
+    return referenceTemperatureF(refrigerant, psia, true);
 }
 
-std::optional<double> referenceDewTemperatureF(Refrigerant refrigerant, double psia) {
-    const reference::ReferenceFluid* fluid = refrigerant.reference();
-    if (!fluid) return {};
-    const auto t = temperatureAt(*fluid, psia * kPascalPerPsi, false);
-    if (!t) return {};
-    return fahrenheitFromKelvin(*t);
+Result<double> referenceDewTemperatureF(Refrigerant refrigerant, double psia) {
+    return referenceTemperatureF(refrigerant, psia, false);
 }
 
-std::optional<SaturatedProperties> fittedSaturation(Refrigerant refrigerant, double tF) {
+Result<SaturatedProperties> fittedSaturation(Refrigerant refrigerant, double tF) {
     const PropertyFits* fits = refrigerant.fits();
-    if (!fits) return {};
+    if (!fits) {
+        return Failure{FailureKind::OutOfRange,
+                       refrigerant.known() ? std::string(refrigerant.name()) + " has no fits"
+                                           : std::string("no refrigerant is chosen")};
+    }
+    if (!(tF >= kFittedSaturationSpanF.lowF && tF <= kFittedSaturationSpanF.highF)) {
+        return Failure{FailureKind::OutOfRange, "the temperature lies outside the sizing's fits, " +
+                                                    spanText(kFittedSaturationSpanF)};
+    }
     return fromFits(*fits, tF);
 }
 
@@ -103,7 +152,7 @@ SaturatedProperties sizingSaturation(Refrigerant refrigerant, double tF) {
 
 double sizingSaturationPressure(Refrigerant refrigerant, double tF) {
     if (const PropertyFits* fits = refrigerant.fits()) return saturationPressure(*fits, tF);
-    return sizingSaturation(refrigerant, tF).pressurePsia;
+    return sizingSaturation(refrigerant, tF).dewPressurePsia;
 }
 
 double sizingLiquidEnthalpy(Refrigerant refrigerant, double tF) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <optional>
-
+#include "engine/core/result.h"
 #include "engine/properties/refrigerant.h"
 
 namespace capillary {
@@ -11,7 +10,7 @@ namespace capillary {
 // its dew point of the temperature; for a pure refrigerant both points are one.
 struct SaturatedProperties {
     double temperatureF = 0.0;
-    double pressurePsia = 0.0;        // at the dew point
+    double dewPressurePsia = 0.0;
     double bubblePressurePsia = 0.0;  // above the dew pressure for a blend, equal otherwise
     double liquidDensity = 0.0;
     double vaporDensity = 0.0;
@@ -23,19 +22,33 @@ struct SaturatedProperties {
     double latentHeat() const { return vaporEnthalpy - liquidEnthalpy; }
 };
 
-// From the reference equations of state: their saturation table from 220 K up to 5 K below the
-// critical temperature, and above it the equation solved directly up to 1 K below; none outside
-// or for an empty handle.
-std::optional<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, double tF);
+// Where a source of saturated properties gives them, °F, both ends included.
+struct TemperatureSpanF {
+    double lowF, highF;
+};
 
-// The saturation temperatures of a pressure on the reference equations; none outside the same
-// range.
-std::optional<double> referenceBubbleTemperatureF(Refrigerant refrigerant, double psia);
-std::optional<double> referenceDewTemperatureF(Refrigerant refrigerant, double psia);
+// The reference equations' span: their saturation table from 220 K, and above its top (5 K below
+// the critical temperature) the equation solved directly up to 1 K below the critical point.
+// Empty for an empty handle.
+TemperatureSpanF referenceSaturationSpanF(Refrigerant refrigerant);
+
+// The sizing's fits are taken from the lowest evaporating to the highest condensing temperature
+// the window accepts; beyond it their polynomials run off (a negative liquid density, a liquid
+// lighter than its vapour).
+inline constexpr TemperatureSpanF kFittedSaturationSpanF{-40.0, 150.0};
+
+// From the reference equations of state over referenceSaturationSpanF(); fails outside it (the
+// reason states it, in °F and °C), for an empty handle, or with the solver's reason.
+Result<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, double tF);
+
+// The saturation temperatures of a pressure on the reference equations; fail outside the pressures
+// of the same span.
+Result<double> referenceBubbleTemperatureF(Refrigerant refrigerant, double psia);
+Result<double> referenceDewTemperatureF(Refrigerant refrigerant, double psia);
 
 // The sizing's polynomial fits in the same form, the one pressure as both bubble and dew
-// pressure; none for a refrigerant without fits.
-std::optional<SaturatedProperties> fittedSaturation(Refrigerant refrigerant, double tF);
+// pressure; fails for a refrigerant without fits and outside kFittedSaturationSpanF.
+Result<SaturatedProperties> fittedSaturation(Refrigerant refrigerant, double tF);
 
 // The sizing's seven property functions: the fits for the four refrigerants that have them (the
 // very polynomials, bit for bit), the reference equations for the others, with the pressure at

@@ -50,11 +50,11 @@ March prepareMarch(const DesignCase& design, Refrigerant refrigerant, double cir
     // The four original refrigerants take their polynomial fits, the others the reference
     // equations; the handle decides once, no name is compared here.
     std::array<SaturatedProperties, kMarchSteps + 1> s{};
-    s[0].pressurePsia = sizingSaturationPressure(refrigerant, t[0]);
+    s[0].dewPressurePsia = sizingSaturationPressure(refrigerant, t[0]);
     s[0].liquidEnthalpy = sizingLiquidEnthalpy(refrigerant, t[0]);
     for (int k = 1; k <= kMarchSteps; ++k) s[k] = sizingSaturation(refrigerant, t[k]);
     for (int k = 1; k <= kMarchSteps; ++k) {
-        m.pressureDropPsi[k] = s[k - 1].pressurePsia - s[k].pressurePsia;
+        m.pressureDropPsi[k] = s[k - 1].dewPressurePsia - s[k].dewPressurePsia;
         // Each step flashes from its own liquid enthalpy; fractions are not accumulated.
         const double x = (s[k - 1].liquidEnthalpy - s[k].liquidEnthalpy) / s[k].latentHeat();
         m.quality[k] = x;

@@ -38,8 +38,9 @@ TEST(PropertyValidation, FitsAgainstTheReferenceEquations) {
     EXPECT_TRUE(seen);
     for (double t : {40.0, 110.0}) {
         const auto reference = referenceSaturation("R407C", t);
-        EXPECT_NEAR(fittedSaturation("R407C", t)->pressurePsia, reference->pressurePsia, 0.3) << t;
-        const double glide = reference->bubblePressurePsia - reference->pressurePsia;
+        EXPECT_NEAR(fittedSaturation("R407C", t)->dewPressurePsia, reference->dewPressurePsia, 0.3)
+            << t;
+        const double glide = reference->bubblePressurePsia - reference->dewPressurePsia;
         EXPECT_GT(glide, 16.5) << t;
         EXPECT_LT(glide, 31.5) << t;
     }

@@ -43,6 +43,28 @@ TEST(FixedPoint, FormatsWithTheGivenDecimals) {
     }
 }
 
+// A range's ends round inward: the figure shown, read back, lies inside the range.
+TEST(FixedPoint, RangeEndsRoundInward) {
+    struct Case {
+        double value;
+        std::string_view atLeast, atMost;
+    };
+    const Case cases[] = {
+        {65.55555555555556, "65.6", "65.5"},  // 150 F in C
+        {-63.67, "-63.6", "-63.7"},           // 220 K in F
+        {-53.15, "-53.1", "-53.2"},           // 220 K in C, not an exact tie
+        {-40.0, "-40.0", "-40.0"},
+        {150.0, "150.0", "150.0"},
+        {0.04, "0.1", "0.0"},
+        {-0.04, "0.0", "-0.1"},
+        {0.25, "0.3", "0.2"},  // an exact tie, kept inside
+    };
+    for (const auto& [value, atLeast, atMost] : cases) {
+        EXPECT_EQ(formatFixedAtLeast(value, 1), atLeast) << value;
+        EXPECT_EQ(formatFixedAtMost(value, 1), atMost) << value;
+    }
+}
+
 TEST(FixedPoint, RoundsToTheShownValue) {
     EXPECT_DOUBLE_EQ(roundHalfAway(1.131, 2), 1.13);
     EXPECT_DOUBLE_EQ(roundHalfAway(22.1038, 1), 22.1);

@@ -101,9 +101,9 @@ TEST(HomogeneousFlow, ProfileRunsFromTheInletDownhill) {
         const FlowProfilePoint& inlet = profile.front();
         EXPECT_EQ(inlet.lengthFt, 0) << c.what;
         EXPECT_EQ(inlet.quality, 0) << c.what;
-        EXPECT_EQ(
-            inlet.pressurePsia,
-            referenceSaturation(c.conditions.refrigerant, c.conditions.condensingF)->pressurePsia)
+        EXPECT_EQ(inlet.pressurePsia,
+                  referenceSaturation(c.conditions.refrigerant, c.conditions.condensingF)
+                      ->dewPressurePsia)
             << c.what;
         for (std::size_t k = 1; k < profile.size(); ++k) {
             EXPECT_GT(profile[k].lengthFt, profile[k - 1].lengthFt) << c.what << " " << k;
@@ -139,7 +139,7 @@ TEST(HomogeneousFlow, BlendsCondenseAndEvaporateAtTheirDewPoints) {
         const auto flow = marchHomogeneous(c.conditions, c.diameterFt, c.massFlowLbPerH);
         ASSERT_TRUE(flow && !flow->choked()) << r.name();
         const FlowProfilePoint& inlet = flow->profile.front();
-        const double condensingPsia = referenceSaturation(r, 110)->pressurePsia;
+        const double condensingPsia = referenceSaturation(r, 110)->dewPressurePsia;
         EXPECT_EQ(inlet.pressurePsia, condensingPsia) << r.name();
         const double bubbleF = *referenceBubbleTemperatureF(r, condensingPsia);
         EXPECT_NEAR(inlet.temperatureF, bubbleF - 10, 1e-6) << r.name();
@@ -150,7 +150,7 @@ TEST(HomogeneousFlow, BlendsCondenseAndEvaporateAtTheirDewPoints) {
                     1e-7 * flashing.pressurePsia)
             << r.name();
         const FlowProfilePoint& outlet = flow->profile.back();
-        EXPECT_EQ(outlet.pressurePsia, referenceSaturation(r, 40)->pressurePsia) << r.name();
+        EXPECT_EQ(outlet.pressurePsia, referenceSaturation(r, 40)->dewPressurePsia) << r.name();
         EXPECT_LE(outlet.temperatureF, 40) << r.name();
         EXPECT_GE(outlet.temperatureF, *referenceBubbleTemperatureF(r, outlet.pressurePsia))
             << r.name();
@@ -187,7 +187,7 @@ TEST(HomogeneousFlow, ChokesOnlyWhenTheEvaporatorIsPastTheCriticalPoint) {
     const ChokePoint point = *choked->choke;
     EXPECT_GT(point.temperatureF, 0);
     EXPECT_LT(point.temperatureF, 40);
-    EXPECT_EQ(point.pressurePsia, referenceSaturation("R22", point.temperatureF)->pressurePsia);
+    EXPECT_EQ(point.pressurePsia, referenceSaturation("R22", point.temperatureF)->dewPressurePsia);
     EXPECT_EQ(point.temperatureF, choked->profile.back().temperatureF);
     // The critical length is the longest the flow can reach: stopping just above the choke
     // point gives an open tube a little shorter.

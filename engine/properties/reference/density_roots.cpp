@@ -1,19 +1,25 @@
 #include "engine/properties/reference/density_roots.h"
 
 #include <cmath>
+#include <string>
+
+#include "engine/properties/reference/solver_failure.h"
 
 namespace capillary::reference {
 namespace {
 
 constexpr int kMaximumIterations = 100;
-constexpr double kRelativeTolerance = 1e-13;
+constexpr double kStepTolerance = 1e-13;
+// A step this small (relative to the density) that no longer shrinks is rounding noise.
+constexpr double kNoiseFloor = 1e-10;
 
-struct PressureAndSlope {
+struct PressureAndDensitySlope {
     double pressure;
     double slope;  // (∂p/∂ρ)_T
 };
 
-PressureAndSlope pressureAndSlope(const EquationOfState& eos, double temperatureK, double density) {
+PressureAndDensitySlope pressureAndDensitySlope(const EquationOfState& eos, double temperatureK,
+                                                double density) {
     const EquationOfStateCoefficients& c = eos.coefficients();
     const ResidualHelmholtz r = residualHelmholtz(c, c.reducingTemperatureK / temperatureK,
                                                   density / eos.reducingDensityKgPerM3());
@@ -21,15 +27,29 @@ PressureAndSlope pressureAndSlope(const EquationOfState& eos, double temperature
     return {density * rt * (1.0 + r.aD), rt * (1.0 + 2.0 * r.aD + r.aDD)};
 }
 
+std::string state(double temperatureK, double pressurePa) {
+    return kelvinText(temperatureK) + " and " + kiloPascalText(pressurePa);
+}
+
+Failure noRoot(const char* phase, double temperatureK, double pressurePa) {
+    return {FailureKind::OutOfRange,
+            std::string("there is no ") + phase + " at " + state(temperatureK, pressurePa)};
+}
+
 // Newton on p(ρ) = p_target. Where the slope is not positive the iterate is outside the phase's
 // stable branch; it is pushed towards that branch by `escapeFactor` (>1 for liquid, <1 for vapour).
 // Steps are limited to a fraction of ρ so that one bad slope cannot throw the iterate to the other
 // root.
-std::optional<double> newtonDensity(const EquationOfState& eos, double temperatureK,
-                                    double pressurePa, double density, double escapeFactor) {
+Result<double> newtonDensity(const EquationOfState& eos, double temperatureK, double pressurePa,
+                             double density, double escapeFactor, const char* phase) {
+    const bool liquid = escapeFactor > 1.0;
+    bool metUnstableBranch = false;
+    double previousStep = HUGE_VAL;
+    double relativeStep = HUGE_VAL;
     for (int i = 0; i < kMaximumIterations; ++i) {
-        const PressureAndSlope ps = pressureAndSlope(eos, temperatureK, density);
+        const PressureAndDensitySlope ps = pressureAndDensitySlope(eos, temperatureK, density);
         if (!(ps.slope > 0.0) || !std::isfinite(ps.pressure)) {
+            metUnstableBranch = true;
             density *= escapeFactor;
             continue;
         }
@@ -38,31 +58,47 @@ std::optional<double> newtonDensity(const EquationOfState& eos, double temperatu
         if (step > limit) step = limit;
         if (step < -limit) step = -limit;
         density -= step;
-        if (std::abs(step) <= kRelativeTolerance * density) {
-            if (pressureAndSlope(eos, temperatureK, density).slope <= 0.0) return std::nullopt;
+        relativeStep = std::abs(step) / density;
+        if (relativeStep <= kStepTolerance ||
+            (relativeStep <= kNoiseFloor && relativeStep >= 0.5 * previousStep)) {
+            if (pressureAndDensitySlope(eos, temperatureK, density).slope <= 0.0) {
+                return noRoot(phase, temperatureK, pressurePa);
+            }
             return density;
         }
+        previousStep = relativeStep;
     }
-    return std::nullopt;
+    // An iterate that kept meeting the unstable branch (the pressure lies beyond the phase's
+    // spinodal) or wandered to the other phase's side of the critical density found no root of its
+    // own phase; one that did neither did not settle.
+    if (metUnstableBranch || liquid == (density < eos.reducingDensityKgPerM3())) {
+        return noRoot(phase, temperatureK, pressurePa);
+    }
+    return notConverged(std::string("the ") + phase + " density", state(temperatureK, pressurePa),
+                        kMaximumIterations, relativeStep, "the density");
 }
 
 }  // namespace
 
-std::optional<double> liquidDensity(const EquationOfState& eos, double temperatureK,
-                                    double pressurePa, double guessKgPerM3) {
-    const std::optional<double> density =
-        newtonDensity(eos, temperatureK, pressurePa, guessKgPerM3, 1.05);
+Result<double> liquidDensity(const EquationOfState& eos, double temperatureK, double pressurePa,
+                             double guessKgPerM3) {
+    Result<double> density =
+        newtonDensity(eos, temperatureK, pressurePa, guessKgPerM3, 1.05, "liquid");
     // A converged root below the reducing (about the critical) density is a vapour, not a liquid.
-    if (!density || *density < eos.reducingDensityKgPerM3()) return std::nullopt;
+    if (density && *density < eos.reducingDensityKgPerM3()) {
+        return noRoot("liquid", temperatureK, pressurePa);
+    }
     return density;
 }
 
-std::optional<double> vaporDensity(const EquationOfState& eos, double temperatureK,
-                                   double pressurePa, double guessKgPerM3) {
+Result<double> vaporDensity(const EquationOfState& eos, double temperatureK, double pressurePa,
+                            double guessKgPerM3) {
     const double start =
         guessKgPerM3 > 0.0 ? guessKgPerM3 : pressurePa / (eos.specificGasConstant() * temperatureK);
-    const std::optional<double> density = newtonDensity(eos, temperatureK, pressurePa, start, 0.9);
-    if (!density || *density > eos.reducingDensityKgPerM3()) return std::nullopt;
+    Result<double> density = newtonDensity(eos, temperatureK, pressurePa, start, 0.9, "vapour");
+    if (density && *density > eos.reducingDensityKgPerM3()) {
+        return noRoot("vapour", temperatureK, pressurePa);
+    }
     return density;
 }
 

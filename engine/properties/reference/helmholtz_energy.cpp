@@ -5,10 +5,10 @@
 namespace capillary::reference {
 namespace {
 
-// δ^l for the small integer exponents the equations use; l = 0 stands for "no exponential".
-double integerPower(double x, double l) {
+// x^n for the small whole exponents the equations' l take.
+double integerPower(double x, int n) {
     double result = 1.0;
-    for (int i = 0; i < static_cast<int>(l); ++i) result *= x;
+    for (int i = 0; i < n; ++i) result *= x;
     return result;
 }
 
@@ -20,7 +20,8 @@ ResidualHelmholtz evaluateResidual(const EquationOfStateCoefficients& eos, doubl
     ResidualHelmholtz r;
     for (const ResidualPowerTerm& term : eos.residualPower) {
         // One exponential per term: n·exp(t·ln τ + d·ln δ − δ^l).
-        const double deltaL = term.l > 0.0 ? integerPower(delta, term.l) : 0.0;
+        // l = 0 stands for "no exponential".
+        const double deltaL = term.l > 0.0 ? integerPower(delta, static_cast<int>(term.l)) : 0.0;
         const double value = term.n * std::exp(term.t * logTau + term.d * logDelta - deltaL);
         const double dFactor = term.d - term.l * deltaL;  // δ·∂/∂δ of the term, divided by the term
         r.a += value;

@@ -60,9 +60,12 @@ double iirLiquidDensity(const FluidCoefficients& fluid, const EquationOfState& r
     const double molarMass = fluid.equationOfState.molarMassKgPerMol;
     std::optional<double> density;
     if (fluid.blend) {
-        density = liquidDensity(raw, kIirTemperatureK,
-                                ancillaryValue(fluid.blend->bubblePressure, kIirTemperatureK),
-                                ancillaryValue(fluid.liquidDensity, kIirTemperatureK) * molarMass);
+        if (const auto root =
+                liquidDensity(raw, kIirTemperatureK,
+                              ancillaryValue(fluid.blend->bubblePressure, kIirTemperatureK),
+                              ancillaryValue(fluid.liquidDensity, kIirTemperatureK) * molarMass)) {
+            density = *root;
+        }
     } else if (const auto equilibrium = solvePhaseEquilibrium(fluid, kIirTemperatureK)) {
         density = equilibrium->liquidMolarDensity * molarMass;
     }

@@ -9,8 +9,7 @@
 // Pseudo-pure blends: bubble and dew pressures from the published curves, the liquid density at the
 // bubble point and the vapour density at the dew point from the equation of state at (T, p).
 
-#include <optional>
-
+#include "engine/core/result.h"
 #include "engine/properties/reference/reference_fluid.h"
 
 namespace capillary::reference {
@@ -34,20 +33,22 @@ struct TemperatureRange {
 // Where the table is defined: 220 K (−53.15 °C) to 5 K below the critical temperature.
 TemperatureRange saturationTableRange(const ReferenceFluid& fluid);
 
-// From the table; nothing outside saturationTableRange().
-std::optional<SaturationState> saturation(const ReferenceFluid& fluid, double temperatureK);
+// From the table; fails outside saturationTableRange(), saying so, or when the table could not be
+// built, saying why.
+Result<SaturationState> saturation(const ReferenceFluid& fluid, double temperatureK);
 
-// Saturation temperature at a pressure, from the table; nothing outside the table's pressures.
-std::optional<double> bubbleTemperature(const ReferenceFluid& fluid, double pressurePa);
-std::optional<double> dewTemperature(const ReferenceFluid& fluid, double pressurePa);
+// Saturation temperature at a pressure, from the table; fails outside the table's pressures.
+Result<double> bubbleTemperature(const ReferenceFluid& fluid, double pressurePa);
+Result<double> dewTemperature(const ReferenceFluid& fluid, double pressurePa);
 
 // Where the direct solves are defined: 170 K (pure fluids) or 200 K (blends) to 1 K below the
 // critical temperature.
 TemperatureRange saturationDirectRange(const ReferenceFluid& fluid);
 
-// Full equation-of-state solve; nothing outside saturationDirectRange() or if a solve fails.
-std::optional<SaturationState> saturationDirect(const ReferenceFluid& fluid, double temperatureK);
-std::optional<double> bubbleTemperatureDirect(const ReferenceFluid& fluid, double pressurePa);
-std::optional<double> dewTemperatureDirect(const ReferenceFluid& fluid, double pressurePa);
+// Full equation-of-state solve; fails outside saturationDirectRange() (the reason gives the
+// range) or when a solve fails (the reason names the solver, its iterations and last step).
+Result<SaturationState> saturationDirect(const ReferenceFluid& fluid, double temperatureK);
+Result<double> bubbleTemperatureDirect(const ReferenceFluid& fluid, double pressurePa);
+Result<double> dewTemperatureDirect(const ReferenceFluid& fluid, double pressurePa);
 
 }  // namespace capillary::reference

@@ -4,13 +4,17 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
-#include <stdexcept>
+#include <string>
+
+#include "engine/properties/reference/solver_failure.h"
 
 namespace capillary::reference {
 namespace {
 
 constexpr double kLowestTemperatureK = 220.0;
-constexpr double kCriticalMarginK = 5.0;
+// The table stops this far below the critical point, where the curves steepen too fast for its
+// nodes; the direct solve covers the rest.
+constexpr double kTableCriticalMarginK = 5.0;
 constexpr int kIntervals = 64;
 
 // The quantities in the order they are stored, as interpolated (logarithms where noted).
@@ -43,30 +47,41 @@ double evaluate(const std::array<double, 4>& c, double s) {
 }  // namespace
 
 SaturationTable::SaturationTable(const ReferenceFluid& fluid)
-    : range_{kLowestTemperatureK, fluid.criticalTemperatureK() - kCriticalMarginK},
+    : name_(fluid.name()),
+      range_(saturationTableRange(fluid)),
       criticalTemperatureK_(fluid.criticalTemperatureK()) {
     firstCoordinate_ = gridCoordinate(range_.highK);
     spacing_ = (gridCoordinate(range_.lowK) - firstCoordinate_) / kIntervals;
+}
+
+Result<SaturationTable> SaturationTable::build(const ReferenceFluid& fluid) {
+    SaturationTable table(fluid);
     std::array<std::vector<double>, kQuantities> values;
     for (int i = 0; i <= kIntervals; ++i) {
-        const double temperatureK = temperatureOf(firstCoordinate_ + i * spacing_);
-        const std::optional<SaturationState> state = saturationDirect(fluid, temperatureK);
-        if (!state) throw std::runtime_error("saturation table: a node did not solve");
+        const double temperatureK =
+            table.temperatureOf(table.firstCoordinate_ + i * table.spacing_);
+        const Result<SaturationState> state = saturationDirect(fluid, temperatureK);
+        if (!state) {
+            return Failure{state.error().kind, "the saturation table of " +
+                                                   std::string(fluid.name()) +
+                                                   " could not be built: " + state.reason()};
+        }
         const auto stored = storedValues(*state);
         for (int q = 0; q < kQuantities; ++q) values[q].push_back(stored[q]);
     }
-    logBubbleNodes_ = values[0];
-    logDewNodes_ = values[1];
-    intervals_.resize(kIntervals);
+    table.logBubbleNodes_ = values[0];
+    table.logDewNodes_ = values[1];
+    table.intervals_.resize(kIntervals);
     for (int q = 0; q < kQuantities; ++q) {
         for (int i = 0; i < kIntervals; ++i) {
             // Hermite cubic through the two node values with the two node slopes.
             const double y0 = values[q][i], y1 = values[q][i + 1];
             const double m0 = nodeSlope(values[q], i), m1 = nodeSlope(values[q], i + 1);
-            intervals_[i].cubics[q] = {y0, m0, 3 * (y1 - y0) - 2 * m0 - m1,
-                                       2 * (y0 - y1) + m0 + m1};
+            table.intervals_[i].cubics[q] = {y0, m0, 3 * (y1 - y0) - 2 * m0 - m1,
+                                             2 * (y0 - y1) + m0 + m1};
         }
     }
+    return table;
 }
 
 double SaturationTable::gridCoordinate(double temperatureK) const {
@@ -92,18 +107,28 @@ SaturationState SaturationTable::stateAt(int interval, double s, double temperat
     return state;
 }
 
-std::optional<SaturationState> SaturationTable::at(double temperatureK) const {
-    if (!(temperatureK >= range_.lowK && temperatureK <= range_.highK)) return std::nullopt;
+Result<SaturationState> SaturationTable::at(double temperatureK) const {
+    if (!(temperatureK >= range_.lowK && temperatureK <= range_.highK)) {
+        return Failure{FailureKind::OutOfRange,
+                       "the saturation table of " + std::string(name_) + " runs from " +
+                           kelvinRangeText(range_.lowK, range_.highK) + " only"};
+    }
     const double u = (gridCoordinate(temperatureK) - firstCoordinate_) / spacing_;
     const int interval = std::clamp(static_cast<int>(u), 0, kIntervals - 1);
     return stateAt(interval, u - interval, temperatureK);
 }
 
-std::optional<double> SaturationTable::temperatureAtPressure(double pressurePa, bool bubble) const {
+Result<double> SaturationTable::temperatureAtPressure(double pressurePa, bool bubble) const {
     const std::vector<double>& nodes = bubble ? logBubbleNodes_ : logDewNodes_;
     const double target = std::log(pressurePa);
     // ln p falls as x grows (temperature falls): nodes are in decreasing order.
-    if (!(target <= nodes.front() && target >= nodes.back())) return std::nullopt;
+    if (!(target <= nodes.front() && target >= nodes.back())) {
+        return Failure{FailureKind::OutOfRange,
+                       "the saturation table of " + std::string(name_) + " holds " +
+                           (bubble ? "bubble" : "dew") + " pressures from " +
+                           kiloPascalRangeText(std::exp(nodes.back()), std::exp(nodes.front())) +
+                           " only"};
+    }
     const auto it = std::lower_bound(nodes.begin(), nodes.end(), target, std::greater<double>());
     const int interval = std::clamp(static_cast<int>(it - nodes.begin()) - 1, 0, kIntervals - 1);
     const Cubic& c = intervals_[interval].cubics[bubble ? 0 : 1];
@@ -118,29 +143,38 @@ std::optional<double> SaturationTable::temperatureAtPressure(double pressurePa, 
     return temperatureOf(firstCoordinate_ + (interval + s) * spacing_);
 }
 
-const SaturationTable& saturationTable(const ReferenceFluid& fluid) {
+const Result<SaturationTable>& saturationTable(const ReferenceFluid& fluid) {
     static std::vector<std::once_flag> built(referenceFluids().size());
-    static std::vector<std::unique_ptr<const SaturationTable>> tables(referenceFluids().size());
+    static std::vector<std::unique_ptr<const Result<SaturationTable>>> tables(
+        referenceFluids().size());
     const std::size_t index = referenceFluidIndex(fluid);
-    std::call_once(built[index],
-                   [&] { tables[index] = std::make_unique<const SaturationTable>(fluid); });
+    std::call_once(built[index], [&] {
+        tables[index] =
+            std::make_unique<const Result<SaturationTable>>(SaturationTable::build(fluid));
+    });
     return *tables[index];
 }
 
 TemperatureRange saturationTableRange(const ReferenceFluid& fluid) {
-    return saturationTable(fluid).range();
+    return {kLowestTemperatureK, fluid.criticalTemperatureK() - kTableCriticalMarginK};
 }
 
-std::optional<SaturationState> saturation(const ReferenceFluid& fluid, double temperatureK) {
-    return saturationTable(fluid).at(temperatureK);
+Result<SaturationState> saturation(const ReferenceFluid& fluid, double temperatureK) {
+    const Result<SaturationTable>& table = saturationTable(fluid);
+    if (!table) return table.error();
+    return table->at(temperatureK);
 }
 
-std::optional<double> bubbleTemperature(const ReferenceFluid& fluid, double pressurePa) {
-    return saturationTable(fluid).temperatureAtPressure(pressurePa, true);
+Result<double> bubbleTemperature(const ReferenceFluid& fluid, double pressurePa) {
+    const Result<SaturationTable>& table = saturationTable(fluid);
+    if (!table) return table.error();
+    return table->temperatureAtPressure(pressurePa, true);
 }
 
-std::optional<double> dewTemperature(const ReferenceFluid& fluid, double pressurePa) {
-    return saturationTable(fluid).temperatureAtPressure(pressurePa, false);
+Result<double> dewTemperature(const ReferenceFluid& fluid, double pressurePa) {
+    const Result<SaturationTable>& table = saturationTable(fluid);
+    if (!table) return table.error();
+    return table->temperatureAtPressure(pressurePa, false);
 }
 
 }  // namespace capillary::reference

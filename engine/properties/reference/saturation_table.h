@@ -7,7 +7,7 @@
 // interpolated as logarithms, in which they are nearly straight.
 
 #include <array>
-#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "engine/properties/reference/saturation.h"
@@ -16,13 +16,13 @@ namespace capillary::reference {
 
 class SaturationTable {
   public:
-    // Solves saturationDirect() at every node; throws std::runtime_error if a node fails.
-    explicit SaturationTable(const ReferenceFluid& fluid);
+    // Solves saturationDirect() at every node; fails with the first node's reason if one fails.
+    static Result<SaturationTable> build(const ReferenceFluid& fluid);
 
     TemperatureRange range() const { return range_; }
-    std::optional<SaturationState> at(double temperatureK) const;
+    Result<SaturationState> at(double temperatureK) const;
     // The temperature where the bubble (or dew) pressure equals `pressurePa`.
-    std::optional<double> temperatureAtPressure(double pressurePa, bool bubble) const;
+    Result<double> temperatureAtPressure(double pressurePa, bool bubble) const;
 
     static constexpr int kQuantities = 8;
 
@@ -33,10 +33,13 @@ class SaturationTable {
         std::array<Cubic, kQuantities> cubics;
     };
 
+    explicit SaturationTable(const ReferenceFluid& fluid);
+
     double gridCoordinate(double temperatureK) const;
     double temperatureOf(double gridCoordinate) const;
     SaturationState stateAt(int interval, double s, double temperatureK) const;
 
+    std::string_view name_;
     TemperatureRange range_;
     double criticalTemperatureK_;
     double firstCoordinate_;  // x at the high-temperature end (smallest x)
@@ -46,7 +49,8 @@ class SaturationTable {
     std::vector<double> logDewNodes_;
 };
 
-// The fluid's table, built on first use (thread-safe) and immutable afterwards.
-const SaturationTable& saturationTable(const ReferenceFluid& fluid);
+// The fluid's table, built on first use (thread-safe) and immutable afterwards; or why it could not
+// be built.
+const Result<SaturationTable>& saturationTable(const ReferenceFluid& fluid);
 
 }  // namespace capillary::reference

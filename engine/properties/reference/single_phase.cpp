@@ -8,8 +8,7 @@
 
 namespace capillary::reference {
 
-std::optional<double> liquidDensity(const ReferenceFluid& fluid, double temperatureK,
-                                    double pressurePa) {
+Result<double> liquidDensity(const ReferenceFluid& fluid, double temperatureK, double pressurePa) {
     const FluidCoefficients& c = fluid.coefficients();
     // The saturated-liquid curve starts the iteration below T_c; above it a dense guess at twice
     // the critical density stands in.
@@ -20,8 +19,7 @@ std::optional<double> liquidDensity(const ReferenceFluid& fluid, double temperat
                          guess * fluid.molarMassKgPerMol());
 }
 
-std::optional<double> vaporDensity(const ReferenceFluid& fluid, double temperatureK,
-                                   double pressurePa) {
+Result<double> vaporDensity(const ReferenceFluid& fluid, double temperatureK, double pressurePa) {
     return vaporDensity(fluid.equationOfState(), temperatureK, pressurePa);
 }
 

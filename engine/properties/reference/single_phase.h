@@ -10,14 +10,12 @@
 
 namespace capillary::reference {
 
-// kg/m³ of the liquid root at (T, p); nothing when the liquid does not exist there (T ≥ T_c or p
-// below the liquid spinodal).
-std::optional<double> liquidDensity(const ReferenceFluid& fluid, double temperatureK,
-                                    double pressurePa);
+// kg/m³ of the liquid root at (T, p); fails when the liquid does not exist there (T ≥ T_c or p
+// below the liquid spinodal) or the iteration does not converge.
+Result<double> liquidDensity(const ReferenceFluid& fluid, double temperatureK, double pressurePa);
 
-// kg/m³ of the vapour root at (T, p); nothing when there is none.
-std::optional<double> vaporDensity(const ReferenceFluid& fluid, double temperatureK,
-                                   double pressurePa);
+// kg/m³ of the vapour root at (T, p); fails when there is none.
+Result<double> vaporDensity(const ReferenceFluid& fluid, double temperatureK, double pressurePa);
 
 double enthalpy(const ReferenceFluid& fluid, double temperatureK, double densityKgPerM3);
 

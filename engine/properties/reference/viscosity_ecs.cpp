@@ -81,11 +81,11 @@ bool solveConformalState(const EquationOfStateCoefficients& fluid,
 bool solveSaturationBoundary(const FluidCoefficients& fluid, const FluidCoefficients& reference,
                              double temperatureK, double& referenceTemperatureK,
                              double& densityRatio) {
-    const std::optional<PhaseEquilibrium> own = solvePhaseEquilibrium(fluid, temperatureK);
+    const auto own = solvePhaseEquilibrium(fluid, temperatureK);
     if (!own) return false;
     // g(T0) = ln p0(T0) − ln(p(T)·h·T0/T) with h = ρL0(T0)/ρL(T): zero on the mapping.
     auto mismatch = [&](double t0, double& h) {
-        const std::optional<PhaseEquilibrium> ref = solvePhaseEquilibrium(reference, t0);
+        const auto ref = solvePhaseEquilibrium(reference, t0);
         if (!ref) return std::numeric_limits<double>::quiet_NaN();
         h = ref->liquidMolarDensity / own->liquidMolarDensity;
         return std::log(ref->pressurePa) - std::log(own->pressurePa * h * t0 / temperatureK);

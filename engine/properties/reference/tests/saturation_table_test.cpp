@@ -43,11 +43,20 @@ TEST(SaturationTable, SaysWhenOutsideItsRange) {
     const TemperatureRange range = saturationTableRange(fluid);
     EXPECT_TRUE(saturation(fluid, range.lowK));
     EXPECT_TRUE(saturation(fluid, range.highK));
-    EXPECT_FALSE(saturation(fluid, range.lowK - 0.01));
-    EXPECT_FALSE(saturation(fluid, range.highK + 0.01));
-    EXPECT_FALSE(saturation(fluid, std::numeric_limits<double>::quiet_NaN()));
-    EXPECT_FALSE(bubbleTemperature(fluid, 1.0));
-    EXPECT_FALSE(dewTemperature(fluid, 1e8));
+    const std::string outside = "the saturation table of R134a runs from 220.00 K to 369.18 K only";
+    for (const double t :
+         {range.lowK - 0.01, range.highK + 0.01, std::numeric_limits<double>::quiet_NaN()}) {
+        const auto s = saturation(fluid, t);
+        ASSERT_FALSE(s) << t;
+        EXPECT_EQ(s.error(), (Failure{FailureKind::OutOfRange, outside})) << t;
+    }
+    EXPECT_EQ(
+        bubbleTemperature(fluid, 1.0).reason(),
+        "the saturation table of R134a holds bubble pressures from 24.433 kPa to 3666.684 kPa "
+        "only");
+    EXPECT_EQ(dewTemperature(fluid, 1e8).reason(),
+              "the saturation table of R134a holds dew pressures from 24.433 kPa to 3666.684 kPa "
+              "only");
 }
 
 // Bubble and dew temperatures from the table invert the table's pressures, and agree with the

@@ -30,8 +30,14 @@ TEST(SinglePhase, DensityRootsReproduceThePressure) {
 // At a pressure far below saturation no liquid root exists, and none is invented.
 TEST(SinglePhase, NoLiquidBelowTheSpinodal) {
     const ReferenceFluid& fluid = *findReferenceFluid("R290");
-    EXPECT_FALSE(liquidDensity(fluid, 360.0, 1e3));
-    EXPECT_FALSE(vaporDensity(fluid, 250.0, 5e7));
+    const auto liquid = liquidDensity(fluid, 360.0, 1e3);
+    ASSERT_FALSE(liquid);
+    EXPECT_EQ(liquid.error(),
+              (Failure{FailureKind::OutOfRange, "there is no liquid at 360.00 K and 1.000 kPa"}));
+    const auto vapor = vaporDensity(fluid, 250.0, 5e7);
+    ASSERT_FALSE(vapor);
+    EXPECT_EQ(vapor.error(), (Failure{FailureKind::OutOfRange,
+                                      "there is no vapour at 250.00 K and 50000.000 kPa"}));
 }
 
 }  // namespace
