@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace capillary::cli {
@@ -337,6 +338,37 @@ ByteSource generated(std::string prefix, std::string unit, std::size_t count, st
 
 const std::string kSizedRow = "R22,1,40,110,10,10,1";
 const std::string kSizedOutput = kSizedRow + ",0.09,15.86,22.1,130,5.9,\n";
+
+// The sizing of a row fails in a way no check foresaw: a design of 2 tons throws as a
+// saturation table that cannot be built does, one of 3 tons throws something that is no
+// exception at all.
+SizingRun sizingThatFails(InputTexts texts, UnitSystem unit, InputSource source, bool bores) {
+    if (texts.capacity == "2") throw std::runtime_error("saturation table: a node did not solve");
+    if (texts.capacity == "3") throw 3;
+    return runSizing(std::move(texts), unit, source, bores);
+}
+
+// Whatever thread sizes it, a row whose sizing fails becomes that row's error; the batch goes
+// on.
+TEST(Batch, ARowWhoseSizingFailsCarriesTheReason) {
+    const std::string input = kHeader + "\n" + kSizedRow + "\nR22,2,40,110,10,10,1\n" +
+                              "R22,3,40,110,10,10,1\n" + kSizedRow + "\n";
+    for (const int jobs : {1, 2}) {
+        BatchSettings settings;
+        settings.jobs = jobs;
+        settings.sizer = sizingThatFails;
+        const BatchResult r = runOn(trickle(input), settings);
+        EXPECT_EQ(r.code, kInputRejected);
+        EXPECT_EQ(r.err, "4 rows: 2 sized, 0 no bore, 2 rejected\n") << "jobs " << jobs;
+        EXPECT_EQ(r.out, kHeader + "," + kOutputHeader + "\n" + kSizedOutput +
+                             "R22,2,40,110,10,10,1,,,,,,the row could not be sized: saturation "
+                             "table: a node did not solve\n"
+                             "R22,3,40,110,10,10,1,,,,,,the row could not be sized: an unknown "
+                             "failure\n" +
+                             kSizedOutput)
+            << "jobs " << jobs;
+    }
+}
 
 // A row longer than any design row is a row error that names its line; the rows after it are
 // sized as usual. Its fields are never held, however long it is.
