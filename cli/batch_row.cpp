@@ -1,5 +1,6 @@
 #include "batch_row.h"
 
+#include <array>
 #include <exception>
 #include <optional>
 
@@ -48,17 +49,30 @@ InputTexts inputsOf(const BatchHeader& header, const BatchRowView& row) {
     return texts;
 }
 
+// Appends `texts` to `out` as CSV fields, making room once for all of them.
+template <typename Texts>
+void appendCsvFields(std::string& out, const Texts& texts, bool firstOfLine) {
+    std::size_t room = 0;
+    for (const std::string_view text : texts) room += csvFieldRoom(text.size());
+    const std::size_t start = out.size();
+    out.resize(start + room);
+    char* at = out.data() + start;
+    bool first = firstOfLine;
+    for (const std::string_view text : texts) {
+        at = writeCsvField(at, text, first);
+        first = false;
+    }
+    out.resize(static_cast<std::size_t>(at - out.data()));
+}
+
 void appendResults(std::string& out, const SizingRun* run, std::string_view error) {
+    std::array<std::string_view, 6> texts{};
     if (run && run->outputs) {
         const OutputTexts& o = *run->outputs;
-        for (const std::string* text :
-             {&o.lineSize, &o.velocity, &o.length, &o.totalPressureDrop, &o.actualPressureDrop}) {
-            appendCsvField(out, *text, false);
-        }
-    } else {
-        out += ",,,,,";
+        texts = {o.lineSize, o.velocity, o.length, o.totalPressureDrop, o.actualPressureDrop, {}};
     }
-    appendCsvField(out, error, false);
+    texts.back() = error;
+    appendCsvFields(out, texts, false);
     out += '\n';
 }
 
@@ -102,7 +116,13 @@ RowOutcome sizeAfterFields(const BatchHeader& header, const BatchRowView& row,
 RowOutcome sizeBatchRow(const BatchHeader& header, const BatchRowView& row, UnitSystem defaultUnit,
                         std::string& out, RowSizer sizer) {
     // The output keeps the header's shape; the error says why a row did not fit it.
-    for (std::size_t i = 0; i < header.width(); ++i) appendCsvField(out, fieldOf(row, i), i == 0);
+    if (row.fields.size() >= header.width()) {
+        appendCsvFields(out, row.fields.first(header.width()), true);
+    } else {
+        for (std::size_t i = 0; i < header.width(); ++i) {
+            appendCsvField(out, fieldOf(row, i), i == 0);
+        }
+    }
     const std::size_t fieldsEnd = out.size();
     std::string failure;
     try {
