@@ -1,12 +1,15 @@
 // How close a batch comes to the engine: the rows per second of `capillary-size --batch` (its
 // reading, parsing, sizing and writing, a file in and a file out) beside the rows per second of
 // the same rows sized alone (the typing and Calculate checks, the sizing and the result texts,
-// the rows already split into their fields), on one thread and on two, in the same run.
+// the rows already split into their fields) and of the sizing march alone (on the rows past
+// their checks, checked beforehand), on one thread and on two, in the same run.
 // Each figure is the best of several rounds, taken in turn, so that other load on the machine
 // weighs on both alike.
-// Usage: capillary-batch-bench [ROWS] [ROUNDS]   (default 100000 rows, 5 rounds)
+// Usage: capillary-batch-bench [ROWS] [ROUNDS] [CAPILLARY-SIZE...]   (default 100000 rows, 5
+// rounds); each capillary-size named is timed too, as a process, to set builds side by side.
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -79,33 +82,65 @@ Seconds timed(Work work) {
     return {wall, cpuSeconds() - cpuStart};
 }
 
-// The rows sized alone on `threads` threads, which take blocks of rows in turn.
-Seconds sizingOnly(const std::vector<InputTexts>& designs, int threads) {
+// `count` pieces of work on `threads` threads, which take blocks of them in turn; `work(i)`
+// does the ith and gives a figure that keeps it from being optimised away.
+template <typename Work>
+Seconds onThreads(std::size_t count, int threads, Work work) {
     constexpr std::size_t kBlock = 256;
     std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> sized{0};
-    const auto work = [&] {
+    std::atomic<std::size_t> figures{0};
+    const auto loop = [&] {
         std::size_t mine = 0;
         for (;;) {
             const std::size_t first = next.fetch_add(kBlock);
-            if (first >= designs.size()) break;
-            const std::size_t last = std::min(first + kBlock, designs.size());
-            for (std::size_t i = first; i < last; ++i) {
-                const SizingRun run =
-                    runSizing(designs[i], UnitSystem::English, InputSource::BatchRow, false);
-                mine += run.outputs ? run.outputs->length.size() : 1;
-            }
+            if (first >= count) break;
+            for (std::size_t i = first; i < std::min(first + kBlock, count); ++i) mine += work(i);
         }
-        sized += mine;
+        figures += mine;
     };
     const Seconds seconds = timed([&] {
         std::vector<std::thread> pool;
-        for (int t = 1; t < threads; ++t) pool.emplace_back(work);
-        work();
+        for (int t = 1; t < threads; ++t) pool.emplace_back(loop);
+        loop();
         for (std::thread& thread : pool) thread.join();
     });
-    if (sized.load() == 0) std::abort();  // keeps the work from being optimised away
+    if (figures.load() == 0) std::abort();
     return seconds;
+}
+
+// The rows as the Calculate command takes them, from their texts to the result texts: the
+// typing and Calculate checks, the sizing march and the formatting of its results.
+Seconds sizingAlone(const std::vector<InputTexts>& designs, int threads) {
+    return onThreads(designs.size(), threads, [&](std::size_t i) {
+        const SizingRun run =
+            runSizing(designs[i], UnitSystem::English, InputSource::BatchRow, false);
+        return run.outputs ? run.outputs->length.size() : std::size_t{1};
+    });
+}
+
+// The sizing march alone, on the rows whose checks pass, checked beforehand.
+struct CheckedDesign {
+    DesignCase design;
+    Refrigerant refrigerant;
+    double circuits;
+};
+
+std::vector<CheckedDesign> checked(const std::vector<InputTexts>& designs) {
+    std::vector<CheckedDesign> result;
+    for (const InputTexts& texts : designs) {
+        const SizingRun run = runSizing(texts, UnitSystem::English, InputSource::BatchRow, false);
+        if (!run.designChecked()) continue;
+        result.push_back({run.request.designCase, findRefrigerant(run.request.texts.refrigerant),
+                          run.request.circuits});
+    }
+    return result;
+}
+
+Seconds marchAlone(const std::vector<CheckedDesign>& designs, int threads) {
+    return onThreads(designs.size(), threads, [&](std::size_t i) {
+        const CheckedDesign& d = designs[i];
+        return SizeCapillary(d.design, d.refrigerant, d.circuits) ? std::size_t{2} : std::size_t{1};
+    });
 }
 
 // The batch from the file `input` to the file `output`, as capillary-size runs it.
@@ -124,13 +159,40 @@ Seconds batch(const std::string& input, const std::string& output, int jobs, std
     return seconds;
 }
 
+// `program --batch input --jobs N`, its output to the file `output`: another build of
+// capillary-size, to set against this one in the same run.
+Seconds program(const char* path, const std::string& input, const std::string& output, int jobs) {
+    const std::string jobsText = std::to_string(jobs);
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(out, STDOUT_FILENO);
+        ::dup2(null, STDERR_FILENO);
+        ::execl(path, path, "--batch", input.c_str(), "--jobs", jobsText.c_str(), nullptr);
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 127) {
+        std::fprintf(stderr, "capillary-batch-bench: %s did not run\n", path);
+        std::exit(1);
+    }
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return {wall, seconds(usage.ru_utime) + seconds(usage.ru_stime)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 5;
     if (rows <= 0 || rounds <= 0) {
-        std::fputs("usage: capillary-batch-bench [ROWS] [ROUNDS]\n", stderr);
+        std::fputs("usage: capillary-batch-bench [ROWS] [ROUNDS] [CAPILLARY-SIZE...]\n", stderr);
         return 64;
     }
     const std::vector<InputTexts> designs = mixedDesigns(rows);
@@ -146,18 +208,27 @@ int main(int argc, char** argv) {
     const std::string output = input + ".out";
     std::FILE* summaries = std::fopen("/dev/null", "w");
 
+    const std::vector<CheckedDesign> marches = checked(designs);
+    enum class Work { March, Sizing, Batch, Program };
     struct Figure {
         const char* what;
+        Work work;
         int threads;
-        bool batch;
         Seconds best;  // each the least of the rounds
     };
-    Figure figures[] = {{"sizing alone", 1, false, {}}, {"batch", 1, true, {}},
-                        {"sizing alone", 2, false, {}}, {"batch", 2, true, {}}};
+    std::vector<Figure> figures = {
+        {"march alone", Work::March, 1, {}},   {"sizing alone", Work::Sizing, 1, {}},
+        {"batch", Work::Batch, 1, {}},         {"march alone", Work::March, 2, {}},
+        {"sizing alone", Work::Sizing, 2, {}}, {"batch", Work::Batch, 2, {}}};
+    for (int i = 3; i < argc; ++i) {
+        for (const int threads : {1, 2}) figures.push_back({argv[i], Work::Program, threads, {}});
+    }
     for (int round = 0; round < rounds; ++round) {
         for (Figure& f : figures) {
-            const Seconds s = f.batch ? batch(input, output, f.threads, summaries)
-                                      : sizingOnly(designs, f.threads);
+            const Seconds s = f.work == Work::Program  ? program(f.what, input, output, f.threads)
+                              : f.work == Work::Batch  ? batch(input, output, f.threads, summaries)
+                              : f.work == Work::Sizing ? sizingAlone(designs, f.threads)
+                                                       : marchAlone(marches, f.threads);
             f.best = {std::min(f.best.wall, s.wall), std::min(f.best.cpu, s.cpu)};
         }
     }
@@ -165,22 +236,32 @@ int main(int argc, char** argv) {
     ::unlink(input.c_str());
     ::unlink(output.c_str());
 
-    fmt::print("{} rows, best of {} rounds; wall time, then processor time of all threads\n", rows,
-               rounds);
+    fmt::print(
+        "{} rows ({} past their checks), best of {} rounds; wall time, then processor time "
+        "of all threads per row\n",
+        rows, marches.size(), rounds);
     for (const Figure& f : figures) {
-        fmt::print("{:>12} on {} thread{}: {:7.3f} s, {:7.0f} rows/s; {:7.3f} s, {:5.2f} us/row\n",
-                   f.what, f.threads, f.threads == 1 ? " " : "s", f.best.wall, rows / f.best.wall,
-                   f.best.cpu, 1e6 * f.best.cpu / rows);
+        fmt::print("{:>12} on {} thread{}: {:7.3f} s, {:7.0f} rows/s; {:5.2f} us/row", f.what,
+                   f.threads, f.threads == 1 ? " " : "s", f.best.wall, rows / f.best.wall,
+                   1e6 * f.best.cpu / rows);
+        if (f.work == Work::Program) {
+            const Seconds& alone = figures[f.threads == 1 ? 1 : 4].best;
+            fmt::print(" ({:.0f} % of the sizing alone)", 100 * alone.wall / f.best.wall);
+        }
+        fmt::print("\n");
     }
-    for (int i = 0; i < 4; i += 2) {
-        const Seconds& alone = figures[i].best;
-        const Seconds& batch = figures[i + 1].best;
-        fmt::print("batch on {} thread{}: {:3.0f} % of the rate of the sizing alone, {:3.0f} % of its "
-                   "processor time per row\n",
-                   figures[i].threads, figures[i].threads == 1 ? " " : "s",
-                   100 * alone.wall / batch.wall, 100 * alone.cpu / batch.cpu);
+    for (int i = 0; i < 6; i += 3) {
+        const Seconds& march = figures[i].best;
+        const Seconds& alone = figures[i + 1].best;
+        const Seconds& batch = figures[i + 2].best;
+        fmt::print(
+            "batch on {} thread{}: {:3.0f} % of the rate of the sizing alone ({:3.0f} % of its "
+            "processor time per row), {:3.0f} % of the march alone ({:3.0f} %)\n",
+            figures[i].threads, figures[i].threads == 1 ? " " : "s", 100 * alone.wall / batch.wall,
+            100 * alone.cpu / batch.cpu, 100 * march.wall / batch.wall,
+            100 * march.cpu / batch.cpu);
     }
     fmt::print("the sizing alone on 2 threads: {:.2f}x one thread\n",
-               figures[0].best.wall / figures[2].best.wall);
+               figures[1].best.wall / figures[4].best.wall);
     return 0;
 }
