@@ -79,8 +79,8 @@ bool isCsvOfOneWidth(const std::string& text) {
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
     csv_set_space_func(&parser, noBlanks);
     FieldCounts counts;
-    bool ok = csv_parse(&parser, text.data(), text.size(), countField, countRow, &counts) ==
-              text.size();
+    bool ok =
+        csv_parse(&parser, text.data(), text.size(), countField, countRow, &counts) == text.size();
     ok = ok && csv_fini(&parser, countField, countRow, &counts) == 0;
     csv_free(&parser);
     return ok && counts.allAlike;
@@ -102,8 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "an exit code a batch never gives");
 
     const std::size_t lastLine = one.err.rfind('\n', one.err.size() - 2);
-    const std::string summary =
-        one.err.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
+    const std::string summary = one.err.substr(lastLine == std::string::npos ? 0 : lastLine + 1);
     require(summary.find(" sized, ") != std::string::npos && summary.ends_with(" rejected\n"),
             "the run does not end with its summary");
     require(isCsvOfOneWidth(one.out), "the output is not CSV of the header's width");

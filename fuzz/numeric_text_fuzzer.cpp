@@ -26,9 +26,8 @@ void require(bool condition, const char* what, const std::string& text) {
 }
 
 const std::regex& grammar() {
-    static const std::regex rule(
-        "[ \t]*[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)?[ \t]*",
-        std::regex::ECMAScript | std::regex::optimize);
+    static const std::regex rule("[ \t]*[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([eE][+-]?[0-9]+)?[ \t]*",
+                                 std::regex::ECMAScript | std::regex::optimize);
     return rule;
 }
 
@@ -43,8 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text.find('\0') == std::string::npos && std::regex_match(text, grammar());
     errno = 0;
     const double read = followsGrammar ? std::strtod(text.c_str(), nullptr) : 0.0;
-    const bool readWhole = errno == 0 && std::isfinite(read) &&
-                           (read == 0.0 || std::fabs(read) >= DBL_MIN);
+    const bool readWhole =
+        errno == 0 && std::isfinite(read) && (read == 0.0 || std::fabs(read) >= DBL_MIN);
     if (!value) {
         require(!(followsGrammar && readWhole), "a number in the grammar is refused", text);
         return 0;
