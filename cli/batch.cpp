@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <deque>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,31 +33,54 @@ constexpr std::size_t kChunkBytes = 1 << 20;
 constexpr std::size_t kWriteSize = 1 << 16;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-using Chunk = std::vector<BatchRowInput>;
 using Outcomes = std::array<std::uintmax_t, 3>;  // rows by RowOutcome
 
-// Where each row's output line ends in a chunk's text, and what became of the row.
+// Where each row's output line ends in a chunk's output, and what became of the row.
 struct RowEnd {
     std::size_t end;
     RowOutcome outcome;
 };
 
-struct ChunkOutput {
+// Rows on their way through the pipeline: their kept fields' bytes one after another, then
+// their output lines. A written chunk is used again, so that a row costs no allocation of its
+// own once the first chunks have grown to their size.
+struct Chunk {
+    struct Row {
+        std::size_t firstField;  // in `fields`
+        std::size_t keptFields;
+        std::size_t fieldCount;  // kept or not
+        long line;
+        bool tooLong;
+    };
+    struct Field {
+        std::size_t offset, size;  // in `text`
+    };
+
     std::string text;
-    std::vector<RowEnd> rows;
+    std::vector<Field> fields;
+    std::vector<Row> rows;
+    std::string output;
+    std::vector<RowEnd> ends;
+    std::vector<std::string_view> views;  // the fields of the row being sized
+
+    bool empty() const { return rows.empty(); }
+    // The memory the rows take, roughly.
+    std::size_t bytes() const {
+        return text.size() + fields.size() * sizeof(Field) + rows.size() * sizeof(Row);
+    }
+    void clear() {
+        text.clear();
+        fields.clear();
+        rows.clear();
+        output.clear();
+        ends.clear();
+    }
 };
 
 std::string summary(const Outcomes& outcomes) {
     const std::uintmax_t rows = outcomes[0] + outcomes[1] + outcomes[2];
     return fmt::format("{} {}: {} sized, {} no bore, {} rejected", rows, rows == 1 ? "row" : "rows",
                        outcomes[0], outcomes[1], outcomes[2]);
-}
-
-// The memory a row's fields take, roughly.
-std::size_t bytesOf(const BatchRowInput& row) {
-    std::size_t bytes = sizeof row;
-    for (const std::string& field : row.fields) bytes += sizeof field + field.capacity();
-    return bytes;
 }
 
 // The output on its way out: rows count as written only once their whole line has been, and the
@@ -67,11 +91,11 @@ class BatchOutput {
 
     void add(std::string_view text) { buffer_ += text; }
 
-    void add(const ChunkOutput& chunk) {
-        for (const RowEnd& row : chunk.rows) {
+    void add(const Chunk& chunk) {
+        for (const RowEnd& row : chunk.ends) {
             marks_.push_back({written_ + buffer_.size() + row.end, row.outcome});
         }
-        buffer_ += chunk.text;
+        buffer_ += chunk.output;
     }
 
     // Writes what is held: all of it when `everything`, else only once a block is full.
@@ -127,15 +151,23 @@ class BatchRun {
           settings_(settings),
           pipeline_(
               settings.jobs, 2 * static_cast<std::size_t>(settings.jobs) + 2,
-              [this](Chunk& chunk) { return sizeChunk(chunk); },
-              [this](ChunkOutput& output, bool moreReady) { deliver(output, moreReady); }) {
+              [this](Chunk& chunk) {
+                  sizeChunk(chunk);
+                  return std::move(chunk);
+              },
+              [this](Chunk& chunk, bool moreReady) { deliver(chunk, moreReady); }) {
         if (settings.progressOfBytes) progress_.emplace(err, *settings.progressOfBytes);
     }
 
     void addField(std::string_view text) {
         // Fields past the header's width make the row wrong whatever they hold: only counted.
-        if (!header_ || row_.fields.size() <= header_->width()) row_.fields.emplace_back(text);
-        ++row_.fieldCount;
+        if (!header_) {
+            headerNames_.emplace_back(text);
+        } else if (rowFields_.size() < header_->width()) {
+            rowFields_.push_back({rowText_.size(), text.size()});
+            rowText_ += text;
+        }
+        ++rowFieldCount_;
     }
 
     void setLine(long line) { line_ = line; }
@@ -149,7 +181,7 @@ class BatchRun {
             if (!header_) {
                 readHeader();
             } else {
-                add(std::move(row_));
+                addRow(line_, false);
             }
         }
         startRow();
@@ -157,18 +189,14 @@ class BatchRun {
 
     // A row longer than any design row: refused by its line, its fields dropped.
     void addTooLongRow(long line) {
-        BatchRowInput row;
-        row.line = line;
-        row.tooLong = true;
-        add(std::move(row));
         startRow();
+        addRow(line, true);
     }
 
     void submitChunk() {
         if (chunk_.empty()) return;
         pipeline_.submit(std::move(chunk_));
-        chunk_.clear();
-        chunkBytes_ = 0;
+        chunk_ = spareChunk();
     }
 
     // Sizes whatever rows are left and waits until they are written.
@@ -188,16 +216,26 @@ class BatchRun {
     const BatchOutput& output() const { return output_; }
 
   private:
-    void startRow() { row_ = BatchRowInput{}; }
+    void startRow() {
+        headerNames_.clear();
+        rowText_.clear();
+        rowFields_.clear();
+        rowFieldCount_ = 0;
+    }
 
-    void add(BatchRowInput row) {
-        chunkBytes_ += bytesOf(row);
-        chunk_.push_back(std::move(row));
-        if (chunk_.size() == kRowsPerChunk || chunkBytes_ >= kChunkBytes) submitChunk();
+    // Moves the row read so far into the chunk, and hands the chunk on once it is full.
+    void addRow(long line, bool tooLong) {
+        chunk_.rows.push_back(
+            {chunk_.fields.size(), rowFields_.size(), rowFieldCount_, line, tooLong});
+        for (const Chunk::Field& field : rowFields_) {
+            chunk_.fields.push_back({chunk_.text.size() + field.offset, field.size});
+        }
+        chunk_.text += rowText_;
+        if (chunk_.rows.size() == kRowsPerChunk || chunk_.bytes() >= kChunkBytes) submitChunk();
     }
 
     void readHeader() {
-        auto read = readBatchHeader(std::move(row_.fields));
+        auto read = readBatchHeader(std::move(headerNames_));
         if (auto* error = std::get_if<std::string>(&read)) {
             headerError_ = std::move(*error);
             return;
@@ -214,38 +252,60 @@ class BatchRun {
         if (output_.failed()) writeFailed_ = true;
     }
 
-    ChunkOutput sizeChunk(Chunk& chunk) const {
-        ChunkOutput output;
-        for (BatchRowInput& row : chunk) {
+    void sizeChunk(Chunk& chunk) const {
+        for (const Chunk::Row& row : chunk.rows) {
+            chunk.views.clear();
+            for (std::size_t i = 0; i < row.keptFields; ++i) {
+                const Chunk::Field& field = chunk.fields[row.firstField + i];
+                chunk.views.emplace_back(chunk.text.data() + field.offset, field.size);
+            }
+            const BatchRowView view{chunk.views, row.fieldCount, row.line, row.tooLong};
             const RowOutcome outcome =
-                sizeBatchRow(*header_, row, settings_.defaultUnit, output.text);
-            output.rows.push_back({output.text.size(), outcome});
+                sizeBatchRow(*header_, view, settings_.defaultUnit, chunk.output, settings_.sizer);
+            chunk.ends.push_back({chunk.output.size(), outcome});
         }
-        return output;
     }
 
-    void deliver(ChunkOutput& chunk, bool moreReady) {
-        if (output_.failed()) return;  // nothing more is written after a failed write
-        output_.add(chunk);
-        output_.write(settings_.flushAsSized && !moreReady);
-        if (output_.failed()) writeFailed_ = true;
-        if (progress_) progress_->update(output_.rowsWritten(), bytesRead_.load());
+    void deliver(Chunk& chunk, bool moreReady) {
+        if (!output_.failed()) {  // nothing more is written after a failed write
+            output_.add(chunk);
+            output_.write(settings_.flushAsSized && !moreReady);
+            if (output_.failed()) writeFailed_ = true;
+            if (progress_) progress_->update(output_.rowsWritten(), bytesRead_.load());
+        }
+        chunk.clear();
+        const std::lock_guard lock(spareMutex_);
+        spare_.push_back(std::move(chunk));
+    }
+
+    // A written chunk to fill again, or a new one.
+    Chunk spareChunk() {
+        const std::lock_guard lock(spareMutex_);
+        if (spare_.empty()) return {};
+        Chunk chunk = std::move(spare_.back());
+        spare_.pop_back();
+        return chunk;
     }
 
     BatchOutput output_;  // written by the delivering thread only, until finish()
     BatchSettings settings_;
     std::optional<BatchHeader> header_;
     std::string headerError_;
-    BatchRowInput row_;
+    // The row being parsed: the header's names, or a design row's kept fields.
+    std::vector<std::string> headerNames_;
+    std::string rowText_;
+    std::vector<Chunk::Field> rowFields_;
+    std::size_t rowFieldCount_ = 0;
     Chunk chunk_;
-    std::size_t chunkBytes_ = 0;
     long line_ = 0;         // the input line being parsed
     long lastRowLine_ = 0;  // the line on which the last complete row ended
     std::uintmax_t rowsEnded_ = 0;
     std::atomic<bool> writeFailed_{false};
     std::atomic<std::uintmax_t> bytesRead_{0};
     std::optional<BatchProgress> progress_;
-    OrderedPipeline<Chunk, ChunkOutput> pipeline_;  // last: its threads use the members above
+    std::mutex spareMutex_;
+    std::vector<Chunk> spare_;                // written chunks, to be filled again
+    OrderedPipeline<Chunk, Chunk> pipeline_;  // last: its threads use the members above
 };
 
 void onField(void* text, std::size_t length, void* run) {
@@ -293,6 +353,10 @@ class LineFeeder {
                 } else {
                     skipping_ = true;
                 }
+                continue;
+            }
+            if (lineEnds && pending_.empty()) {  // a whole line in the bytes read: parsed there
+                if (!feed(piece)) return false;
                 continue;
             }
             pending_ += piece;

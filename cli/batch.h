@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "batch_row.h"
 #include "engine/core/units.h"
 #include "exit_codes.h"
 
@@ -31,6 +32,7 @@ struct BatchSettings {
     // Shows a progress line on the error stream against this many input bytes.
     std::optional<std::uintmax_t> progressOfBytes;
     std::string inputName = "the batch input";  // what a read failure names
+    RowSizer sizer = runSizing;                 // a stand-in only in tests
 };
 
 // Sizes a CSV stream of designs, one output row per input row and in their order, in bounded

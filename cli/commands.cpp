@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -152,11 +153,10 @@ int sizeProjectFile(const Options& o) {
 int sizeBatch(const Options& o) {
     const bool standardInput = o.batch == "-";
     const int fd = standardInput ? STDIN_FILENO : ::open(o.batch.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        std::fprintf(stderr, "capillary-size: cannot read %s: %s\n", o.batch.c_str(),
-                     std::strerror(errno));
-        return kInputRejected;
-    }
+    const int openError = errno;
+    // A reader that goes away (`| head`) is a failed write like any other, with its summary,
+    // not a silent end by SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     BatchSettings settings;
     settings.defaultUnit = o.unit();
     settings.jobs = batchJobs(o);
@@ -169,8 +169,14 @@ int sizeBatch(const Options& o) {
         S_ISREG(input.st_mode)) {
         settings.progressOfBytes = static_cast<std::uintmax_t>(input.st_size);
     }
-    const int code = runBatch(readerOf(fd), writerOf(STDOUT_FILENO), stderr, settings);
-    if (!standardInput) ::close(fd);
+    // An input that cannot be opened is one that cannot be read: said so, with the summary.
+    const ByteSource unopened = [openError](char*, std::size_t) -> std::ptrdiff_t {
+        errno = openError;
+        return -1;
+    };
+    const int code =
+        runBatch(fd < 0 ? unopened : readerOf(fd), writerOf(STDOUT_FILENO), stderr, settings);
+    if (!standardInput && fd >= 0) ::close(fd);
     return code;
 }
 

@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace capillary::cli {
@@ -89,6 +93,96 @@ TEST(Batch, SizesEveryRowAndKeepsGoingPastBadOnes) {
               "i,1,10,10,110,40,12,R22,,,,,,,"
               "\"capacity 12: above 10 tons, the largest capacity (Valid Range Is 1 to 10 Ton)\"\n"
               "j,1,10,10,110,40,1,R22,,,,,,,the row has 10 fields; the header has 9\n");
+}
+
+std::string fileText(const std::string& name) {
+    std::ifstream file(std::string(CAPILLARY_BATCH_GOLDEN_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The output of a table of designs (every refrigerant, both unit systems, each kind of row
+// error, quoted fields, CR LF line ends) stays byte for byte what it was, on one thread and on
+// two, whatever the reads' sizes.
+TEST(Batch, OutputOfTheDesignTableStaysAsItWas) {
+    const std::string input = fileText("designs.csv");
+    ASSERT_FALSE(input.empty());
+    struct Case {
+        UnitSystem unit;
+        const char* golden;
+        const char* summary;
+    };
+    const Case cases[] = {
+        {UnitSystem::English, "designs.ip.out.csv", "48 rows: 23 sized, 2 no bore, 23 rejected\n"},
+        {UnitSystem::Metric, "designs.si.out.csv", "48 rows: 8 sized, 0 no bore, 40 rejected\n"},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = fileText(c.golden);
+        for (const int jobs : {1, 2}) {
+            for (const std::size_t bytesPerRead : {std::size_t{5}, std::size_t{1} << 16}) {
+                BatchSettings settings;
+                settings.defaultUnit = c.unit;
+                settings.jobs = jobs;
+                const BatchResult r = runOn(trickle(input, bytesPerRead), settings);
+                EXPECT_EQ(r.code, kInputRejected);
+                EXPECT_EQ(r.out, expected) << c.golden << ", jobs " << jobs;
+                EXPECT_EQ(r.err, c.summary) << c.golden << ", jobs " << jobs;
+            }
+        }
+    }
+}
+
+// 64-bit FNV-1a, to compare a large output with the one it must equal without keeping it.
+std::uint64_t fnv1a(std::string_view bytes) {
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const char c : bytes) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+    }
+    return hash;
+}
+
+// Design rows over every refrigerant and the whole range of every field, in both unit
+// systems, with a share of rows that are rejected, made the same way on every run.
+std::string generatedDesigns(int rows) {
+    const char* refrigerants[] = {"R22",  "R134a", "R407C",   "R404A", "R600a",
+                                  "R290", "R32",   "R1234yf", "R410A", "R507A"};
+    std::string text =
+        "refrigerant,capacity,evaporating,condensing,superheat,subcooling,max_dp,"
+        "circuits,units,id\n";
+    std::uint32_t state = 12345;
+    const auto next = [&state](std::uint32_t range) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % range;
+    };
+    for (int i = 0; i < rows; ++i) {
+        const bool si = next(3) == 0;
+        text += refrigerants[next(10)];
+        text += "," + std::to_string(next(1100) / 100.0).substr(0, next(2) ? 4 : 3);
+        text += "," + std::to_string(static_cast<int>(next(si ? 54 : 97)) - 41);
+        text += "," + std::to_string((si ? 24 : 78) + static_cast<int>(next(si ? 43 : 74)));
+        text += "," + std::to_string(next(4));
+        text += "," + std::to_string(next(si ? 12 : 22));
+        text += "," + std::to_string(next(160) / 10.0).substr(0, 3);
+        text += "," + std::to_string(1 + next(6));
+        text += si ? ",si," : ",,";
+        text += std::to_string(i) + "\n";
+    }
+    return text;
+}
+
+// A large generated batch writes exactly what it did, on one thread and on two.
+TEST(Batch, OutputOfManyGeneratedDesignsStaysAsItWas) {
+    const std::string input = generatedDesigns(30000);
+    for (const int jobs : {1, 2}) {
+        BatchSettings settings;
+        settings.jobs = jobs;
+        const BatchResult r = runOn(trickle(input, 50000), settings);
+        EXPECT_EQ(r.err, "30000 rows: 23800 sized, 1950 no bore, 4250 rejected\n")
+            << "jobs " << jobs;
+        EXPECT_EQ(r.out.size(), 2068164u) << "jobs " << jobs;
+        EXPECT_EQ(fnv1a(r.out), 12250319820796526206u) << "jobs " << jobs;
+    }
 }
 
 // Every row error names its column and value, as the typing checks' do, before the message of
@@ -244,6 +338,37 @@ ByteSource generated(std::string prefix, std::string unit, std::size_t count, st
 
 const std::string kSizedRow = "R22,1,40,110,10,10,1";
 const std::string kSizedOutput = kSizedRow + ",0.09,15.86,22.1,130,5.9,\n";
+
+// The sizing of a row fails in a way no check foresaw: a design of 2 tons throws as a
+// saturation table that cannot be built does, one of 3 tons throws something that is no
+// exception at all.
+SizingRun sizingThatFails(InputTexts texts, UnitSystem unit, InputSource source, bool bores) {
+    if (texts.capacity == "2") throw std::runtime_error("saturation table: a node did not solve");
+    if (texts.capacity == "3") throw 3;
+    return runSizing(std::move(texts), unit, source, bores);
+}
+
+// Whatever thread sizes it, a row whose sizing fails becomes that row's error; the batch goes
+// on.
+TEST(Batch, ARowWhoseSizingFailsCarriesTheReason) {
+    const std::string input = kHeader + "\n" + kSizedRow + "\nR22,2,40,110,10,10,1\n" +
+                              "R22,3,40,110,10,10,1\n" + kSizedRow + "\n";
+    for (const int jobs : {1, 2}) {
+        BatchSettings settings;
+        settings.jobs = jobs;
+        settings.sizer = sizingThatFails;
+        const BatchResult r = runOn(trickle(input), settings);
+        EXPECT_EQ(r.code, kInputRejected);
+        EXPECT_EQ(r.err, "4 rows: 2 sized, 0 no bore, 2 rejected\n") << "jobs " << jobs;
+        EXPECT_EQ(r.out, kHeader + "," + kOutputHeader + "\n" + kSizedOutput +
+                             "R22,2,40,110,10,10,1,,,,,,the row could not be sized: saturation "
+                             "table: a node did not solve\n"
+                             "R22,3,40,110,10,10,1,,,,,,the row could not be sized: an unknown "
+                             "failure\n" +
+                             kSizedOutput)
+            << "jobs " << jobs;
+    }
+}
 
 // A row longer than any design row is a row error that names its line; the rows after it are
 // sized as usual. Its fields are never held, however long it is.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -397,7 +398,8 @@ TEST(CapillarySize, BatchSaysWhatItCannotReadOrWrite) {
         std::string command, message;
     } cases[] = {
         {std::string(CAPILLARY_SIZE_PATH) + " --batch /nonexistent/designs.csv",
-         "capillary-size: cannot read /nonexistent/designs.csv: No such file or directory\n"},
+         "capillary-size: cannot read /nonexistent/designs.csv: No such file or directory\n"
+         "0 rows: 0 sized, 0 no bore, 0 rejected\n"},
         {std::string(CAPILLARY_SIZE_PATH) + " --batch '" + folder + "'",
          "capillary-size: cannot read " + folder +
              ": Is a directory\n"
@@ -411,6 +413,20 @@ TEST(CapillarySize, BatchSaysWhatItCannotReadOrWrite) {
         EXPECT_EQ(run.code, 1) << c.command;
         EXPECT_EQ(run.out, c.message) << c.command;
     }
+}
+
+// A reader that closes the pipe early stops the batch as a failed write does, with the
+// summary of the rows it took.
+TEST(CapillarySize, BatchIntoAClosedPipeEndsWithItsSummary) {
+    const ProcessResult run = runShell(
+        "{ { printf 'refrigerant,capacity,evaporating,condensing,subcooling,max_dp,circuits\\n'; "
+        "yes R22,1,40,110,10,10,1 | head -n 100000; } | { " CAPILLARY_SIZE_PATH
+        " --batch -; echo \"exit $?\" >&2; } | head -c 1 >/dev/null; } 2>&1");
+    EXPECT_TRUE(std::regex_match(run.out,
+                                 std::regex("capillary-size: cannot write the output: Broken pipe\n"
+                                            "[0-9]+ rows?: [0-9]+ sized, 0 no bore, 0 rejected\n"
+                                            "exit 1\n")))
+        << run.out;
 }
 
 // A consumer reading a live pipe sees each row as soon as it is sized, while the batch's input
