@@ -5,9 +5,9 @@
 #include <numbers>
 
 #include "engine/core/units.h"
-#include "engine/properties/darcy_friction.h"
 #include "engine/properties/saturated_properties.h"
-#include "engine/properties/tube_wall.h"
+#include "engine/wall/darcy_friction.h"
+#include "engine/wall/tube_wall.h"
 
 namespace capillary {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/units.h"
-#include "engine/properties/Mdlfrictionfactor.h"
 #include "engine/properties/saturated_properties.h"
-#include "engine/properties/tube_wall.h"
+#include "engine/wall/Mdlfrictionfactor.h"
+#include "engine/wall/tube_wall.h"
 
 namespace capillary {
 namespace {

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/properties/Mdlfrictionfactor.h"
 #include "engine/properties/reference/saturation.h"
+#include "engine/wall/Mdlfrictionfactor.h"
 #include "testing/worked_examples.h"
 
 namespace capillary {
