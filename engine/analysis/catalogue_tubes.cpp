@@ -36,10 +36,11 @@ struct MarchedLength {
 };
 
 MarchedLength marchedLength(const TubeConditions& conditions, double boreIn, double flow) {
-    if (!(boreIn > 0)) return {};
     const auto march = marchHomogeneous(conditions, boreIn / kInchesPerFoot, flow);
-    if (!march || !(march->totalLengthFt > 0) || !std::isfinite(march->totalLengthFt)) return {};
-    return {march->totalLengthFt, march->choked()};
+    if (!march) return {};
+    const auto length = march->tubeLengthFt();
+    if (!length) return {};
+    return {*length, march->choked()};
 }
 
 CatalogueTube tubeOf(const TubeConditions& conditions, double boreIn, double flow,
@@ -52,7 +53,9 @@ CatalogueTube tubeOf(const TubeConditions& conditions, double boreIn, double flo
     tube.choked = nominal.choked;
     tube.lengthShortFt = marchedLength(conditions, boreIn - tolerance, flow).lengthFt;
     tube.lengthLongFt = marchedLength(conditions, boreIn + tolerance, flow).lengthFt;
-    tube.chartLengthFt = chartLength(conditions, boreIn / kInchesPerFoot, flow);
+    if (const auto chart = chartLength(conditions, boreIn / kInchesPerFoot, flow)) {
+        tube.chartLengthFt = *chart;
+    }
     return tube;
 }
 
