@@ -93,11 +93,6 @@ std::span<const double> catalogueBoresIn(UnitSystem unit) {
     return kInchSeries;
 }
 
-UsualLengths usualLengths(UnitSystem unit) {
-    if (unit == UnitSystem::Metric) return {0.3 / kMetrePerFoot, 6.0 / kMetrePerFoot};
-    return {1.0, 20.0};
-}
-
 CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, double boreToleranceIn) {
     const CalculatedDesign& c = analysis.calculated;
     const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);

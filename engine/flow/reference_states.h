@@ -11,8 +11,7 @@ namespace capillary {
 // The reference equations' saturated states as the flow models read them, each with the reason
 // there is none: `what` names the temperature or pressure asked about ("the condensing
 // temperature"), and the reason says it lies outside the equations' range.
-Result<SaturatedProperties> saturationAt(Refrigerant refrigerant, double tF,
-                                         std::string_view what);
+Result<SaturatedProperties> saturationAt(Refrigerant refrigerant, double tF, std::string_view what);
 Result<double> bubbleTemperatureAt(Refrigerant refrigerant, double psia, std::string_view what);
 Result<double> dewTemperatureAt(Refrigerant refrigerant, double psia, std::string_view what);
 
