@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <variant>
 
 #include "engine/core/units.h"
 #include "engine/flow/reference_states.h"
@@ -177,12 +178,12 @@ Result<MarchEnd> marchSteps(const Duct& duct, double stepF, double evaporatingF,
 
 // The choke lies above `lowF`: walks back over points the flow has already choked at, then
 // bisects for the drive's zero and ends the march there. Fails only outside the properties.
-Result<bool> endAtChoke(const Duct& duct, double lowF, std::vector<MarchPoint>& points) {
+Result<std::monostate> endAtChoke(const Duct& duct, double lowF, std::vector<MarchPoint>& points) {
     for (;;) {
         const auto d = driveAround(duct, points.back().state.saturationF);
         if (!d) return d.error();
         if (*d > 0) break;
-        if (points.size() == 1) return true;  // choked as soon as it flashes
+        if (points.size() == 1) return std::monostate{};  // choked as soon as it flashes
         lowF = points.back().state.saturationF;
         points.pop_back();
     }
@@ -199,7 +200,7 @@ Result<bool> endAtChoke(const Duct& duct, double lowF, std::vector<MarchPoint>& 
     const double length = stepLength(duct, points.back().state, *end);
     if (!std::isfinite(length)) return noStepLength();
     if (length > 0) points.push_back({*end, points.back().lengthFt + length});
-    return true;
+    return std::monostate{};
 }
 
 // Why the inputs lie outside the model, empty when they do not.
