@@ -122,7 +122,7 @@ OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
     const std::string none(kNoFigure);
     const auto& flow = opinion->homogeneous;
     const Result<double> tubeLength = flow ? flow->tubeLengthFt() : Result<double>(flow.error());
-    const bool chokedAtInlet = flow && !tubeLength;
+    const bool chokedAtInlet = !tubeLength && tubeLength.error().kind == FailureKind::ChokedAtInlet;
     // NaN where a method gives no figure.
     const double missing = std::numeric_limits<double>::quiet_NaN();
     const double homogeneousLength = tubeLength.value_or(missing);
