@@ -2,9 +2,9 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/input/calculation_request.h"
-#include "engine/properties/Mdlfrictionfactor.h"
 #include "engine/sizing/MdlLiquid.h"
 #include "engine/sizing/output_texts.h"
+#include "engine/wall/Mdlfrictionfactor.h"
 
 namespace {
 

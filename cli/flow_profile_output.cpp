@@ -20,16 +20,17 @@ void printPoint(const FlowProfilePoint& p, UnitSystem unit, std::FILE* out) {
 
 }  // namespace
 
-void printFlowProfile(const std::optional<HomogeneousFlow>& flow, UnitSystem unit, std::FILE* out) {
+void printFlowProfile(const Result<HomogeneousFlow>& flow, UnitSystem unit, std::FILE* out) {
     if (!flow) {
-        fmt::print(out, "\nThe homogeneous model does not apply to this design: no profile.\n");
+        fmt::print(out, "\nThe homogeneous model gives no profile for this design: {}.\n",
+                   flow.reason());
         return;
     }
     fmt::print(out, "\n{}\n", unit == UnitSystem::Metric ? kMetricHeader : kEnglishHeader);
     for (const FlowProfilePoint& point : flow->profile) printPoint(point, unit, out);
 }
 
-nlohmann::ordered_json flowProfileJson(const std::optional<HomogeneousFlow>& flow) {
+nlohmann::ordered_json flowProfileJson(const Result<HomogeneousFlow>& flow) {
     if (!flow) return nullptr;
     nlohmann::ordered_json steps = nlohmann::ordered_json::array();
     for (const FlowProfilePoint& p : flow->profile) {

@@ -4,7 +4,6 @@
 
 #include <fmt/core.h>
 
-#include "engine/analysis/chart_reach_text.h"
 #include "engine/analysis/figure_texts.h"
 #include "engine/analysis/second_opinion.h"
 #include "engine/core/fixed_point.h"
@@ -18,11 +17,8 @@ std::string flowLine(const FlowRating& flow, UnitSystem unit) {
            capacityText(flow.capacityTons, unit);
 }
 
-// Why the chart gives no flow for the tube.
-std::string chartNote(const RatingRun& run) { return chartReachText(run.chartReach, run.unit); }
-
-std::string chartLine(const RatingRun& run) {
-    return run.chart ? flowLine(*run.chart, run.unit) : chartNote(run);
+std::string chartLine(const Result<FlowRating>& chart, UnitSystem unit) {
+    return chart ? flowLine(*chart, unit) : chart.reason();
 }
 
 nlohmann::ordered_json flowJson(const FlowRating& flow) {
@@ -40,13 +36,12 @@ nlohmann::ordered_json inputsJson(const RatingRun& run) {
 }  // namespace
 
 void printText(const RatingRun& run, std::FILE* out, std::FILE* err) {
-    if (run.request.ok()) {
-        if (run.homogeneous) {
-            fmt::print(out, "Homogeneous Model : {}, {}\n",
-                       flowLine(run.homogeneous->flow, run.unit),
-                       run.homogeneous->choked ? "choked" : "not choked");
+    if (const auto& ratings = run.ratings) {
+        if (const auto& homogeneous = ratings->homogeneous) {
+            fmt::print(out, "Homogeneous Model : {}, {}\n", flowLine(homogeneous->flow, run.unit),
+                       homogeneous->choked ? "choked" : "not choked");
         }
-        fmt::print(out, "ASHRAE Chart : {}\n", chartLine(run));
+        fmt::print(out, "ASHRAE Chart : {}\n", chartLine(ratings->chart, run.unit));
     }
     if (run.exitCode() == kSized) return;
     std::fflush(out);  // the chart's line stays ahead of the error where both streams meet
@@ -54,22 +49,23 @@ void printText(const RatingRun& run, std::FILE* out, std::FILE* err) {
 }
 
 nlohmann::ordered_json toJson(const RatingRun& run) {
-    if (!run.request.ok()) {
+    if (!run.ratings) {
         const RatingOptionInfo& info = ratingOptionInfo(run.request.rejection->option);
         return {{"error", run.errorMessage()}, {"field", nullptr}, {"option", info.name}};
     }
+    const TubeRatings& ratings = *run.ratings;
     nlohmann::ordered_json json;
-    if (run.homogeneous) {
-        json["homogeneous"] = flowJson(run.homogeneous->flow);
-        json["homogeneous"]["choked"] = run.homogeneous->choked;
+    if (const auto& homogeneous = ratings.homogeneous) {
+        json["homogeneous"] = flowJson(homogeneous->flow);
+        json["homogeneous"]["choked"] = homogeneous->choked;
     } else {  // sound options, so the chart's flow still stands beside the error
         json = {{"error", run.errorMessage()},
                 {"field", nullptr},
                 {"option", nullptr},
                 {"homogeneous", nullptr}};
     }
-    json["chart"] = run.chart ? flowJson(*run.chart) : nlohmann::ordered_json(nullptr);
-    if (!run.chart) json["chartNote"] = chartNote(run);
+    json["chart"] = ratings.chart ? flowJson(*ratings.chart) : nlohmann::ordered_json(nullptr);
+    if (!ratings.chart) json["chartNote"] = ratings.chart.reason();
     json["units"] = unitSystemName(run.unit);
     json["inputs"] = inputsJson(run);
     return json;

@@ -12,7 +12,9 @@ namespace capillary::cli {
 namespace {
 
 std::string homogeneousLine(const SecondOpinion& opinion, UnitSystem unit) {
-    if (!opinion.homogeneous) return "does not apply to this design";
+    if (!opinion.homogeneous) {
+        return "does not apply to this design: " + opinion.homogeneous.reason();
+    }
     const HomogeneousFlow& flow = *opinion.homogeneous;
     const std::string choke = flow.choke
                                   ? "choked at " + temperatureText(flow.choke->temperatureF, unit)

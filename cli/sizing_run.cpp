@@ -63,7 +63,8 @@ SizingRun runSizing(InputTexts texts, UnitSystem unit, InputSource source, bool 
     }
     const DesignCase& design = run.request.designCase;
     const Refrigerant refrigerant = findRefrigerant(run.request.texts.refrigerant);
-    run.sizing = SizeCapillary(design, refrigerant, run.request.circuits);
+    // No bore is reported in the design's own words (Mdlerror::kNoPipeSize), whatever the reason.
+    if (auto sized = SizeCapillary(design, refrigerant, run.request.circuits)) run.sizing = *sized;
     if (run.sizing) run.outputs = formatOutputs(*run.sizing, unit);
     if (withBores) run.bores = surveyBores(design, refrigerant, run.request.circuits);
     return run;

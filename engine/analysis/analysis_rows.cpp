@@ -5,7 +5,6 @@
 #include <limits>
 #include <utility>
 
-#include "engine/analysis/chart_reach_text.h"
 #include "engine/analysis/design_conditions.h"
 #include "engine/analysis/figure_texts.h"
 #include "engine/core/fixed_point.h"
@@ -63,18 +62,8 @@ std::vector<ProfileRowTexts> profileRowTexts(const HomogeneousFlow& flow, double
     return rows;
 }
 
-std::string homogeneousAbsentReason(const TubeAnalysis& analysis) {
-    const CalculatedDesign& c = analysis.calculated;
-    const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
-    if (conditions.evaporatingF >= conditions.inletF()) {
-        return "the evaporating temperature is not below the liquid's inlet temperature "
-               "(condensing less subcooling)";
-    }
-    return "the design's conditions lie outside its property correlations";
-}
-
 std::string profileSentence(const TubeAnalysis& analysis, int index, bool picked,
-                            const std::optional<HomogeneousFlow>& flow) {
+                            const Result<HomogeneousFlow>& flow) {
     const UnitSystem unit = analysis.calculated.unit;
     const BoreEvaluation& bore = analysis.bore(index);
     const std::string label = std::string(bore.bore.label) + " in";
@@ -88,13 +77,13 @@ std::string profileSentence(const TubeAnalysis& analysis, int index, bool picked
     }
     if (!flow) {
         return "The homogeneous model cannot follow the flow along " + which + ": " +
-               homogeneousAbsentReason(analysis) + ".";
+               flow.reason() + ".";
     }
     std::string text = "Homogeneous flashing-flow model along " + which + " at " +
                        figureText(Figure::MassFlow, analysis.massFlowLbPerH, unit) +
                        " per circuit.";
     const std::string reach = figureText(Figure::Length, flow->totalLengthFt, unit);
-    if (flow->choked() && flow->profile.size() <= 1) {
+    if (!flow->tubeLengthFt()) {
         return text +
                " The flow chokes at the tube's inlet: no length of this bore carries the design "
                "flow.";
@@ -131,18 +120,18 @@ OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
     const UnitSystem unit = c.unit;
     const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
     const std::string none(kNoFigure);
-    const std::string bore = std::string(opinion->boreLabel) + " in";
     const auto& flow = opinion->homogeneous;
-    const bool chokedAtInlet = flow && flow->choked() && flow->profile.size() <= 1;
+    const Result<double> tubeLength = flow ? flow->tubeLengthFt() : Result<double>(flow.error());
+    const bool chokedAtInlet = !tubeLength && tubeLength.error().kind == FailureKind::ChokedAtInlet;
     // NaN where a method gives no figure.
     const double missing = std::numeric_limits<double>::quiet_NaN();
-    const double homogeneousLength = flow && !chokedAtInlet ? flow->totalLengthFt : missing;
+    const double homogeneousLength = tubeLength.value_or(missing);
     const double chartLengthFt =
-        opinion->chart && opinion->chart->lengthFt ? *opinion->chart->lengthFt : missing;
+        opinion->chart ? opinion->chart->lengthFt.value_or(missing) : missing;
     const auto rating =
         rateHomogeneous(conditions, opinion->diameterFt, opinion->lengthFt, c.circuits);
     const auto chartRating =
-        rateChart(conditions, opinion->diameterFt, opinion->lengthFt, c.circuits);
+        rateChart(conditions, opinion->diameterFt, opinion->lengthFt, c.circuits, unit);
     const double ratedFlow = rating ? rating->flow.massFlowLbPerH : missing;
     const double ratedTons = rating ? rating->flow.capacityTons : missing;
     const double chartFlow = chartRating ? chartRating->massFlowLbPerH : missing;
@@ -176,36 +165,24 @@ OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
                         number(Figure::Capacity, c.design.CAPACITY),
                         number(Figure::Capacity, ratedTons), number(Figure::Capacity, chartTons)});
 
-    if (!flow) {
-        out.reasons.push_back("The homogeneous model gives no length for this tube: " +
-                              homogeneousAbsentReason(analysis) + ".");
-    } else if (chokedAtInlet) {
+    if (!tubeLength) {
         out.reasons.push_back(
-            "The homogeneous model gives no length for this tube: the flow "
-            "chokes at the inlet of the " +
-            bore + " bore, so no length carries the design flow.");
+            "The homogeneous model gives no length for this tube: " + tubeLength.reason() + ".");
     }
     if (!rating) {
-        out.reasons.push_back(
-            "The homogeneous model cannot rate this tube: " +
-            (conditions.evaporatingF >= conditions.inletF()
-                 ? homogeneousAbsentReason(analysis)
-                 : std::string("no flow it can march gives a tube of this length")) +
-            ".");
+        out.reasons.push_back("The homogeneous model cannot rate this tube: " + rating.reason() +
+                              ".");
     }
     if (!opinion->chart) {
         out.reasons.push_back("The ASHRAE chart gives no figures: its curve fits hold for " +
                               std::string(kChartRefrigerant) + " only.");
     } else {
-        if (!std::isfinite(chartLengthFt)) {
-            out.reasons.push_back("The ASHRAE chart gives no length: no length of the " + bore +
-                                  " bore passes the design flow on the part of its fit where the "
-                                  "flow falls as the tube grows.");
+        if (const auto& length = opinion->chart->lengthFt; !length) {
+            out.reasons.push_back("The ASHRAE chart gives no length: it " + length.reason() + ".");
         }
         if (!chartRating) {
-            const ChartReach reach = chartReach(conditions, opinion->diameterFt, opinion->lengthFt);
             out.reasons.push_back("The ASHRAE chart gives no flow for the sized tube: it " +
-                                  chartReachText(reach, unit) + ".");
+                                  chartRating.reason() + ".");
         }
     }
     return out;
@@ -227,9 +204,10 @@ OpinionCurves opinionCurves(const TubeAnalysis& analysis) {
         const BoreEvaluation sized =
             evaluateBore(prepareMarch(scaled, c.refrigerant, c.circuits), index, c.design.dpd);
         if (realLength(sized.lengthFt)) curves.sizing.emplace_back(sized.lengthFt, flow);
-        if (const auto march = marchHomogeneous(conditions, diameterFt, flow);
-            march && realLength(march->totalLengthFt)) {
-            curves.homogeneous.emplace_back(march->totalLengthFt, flow);
+        if (const auto march = marchHomogeneous(conditions, diameterFt, flow)) {
+            if (const auto length = march->tubeLengthFt()) {
+                curves.homogeneous.emplace_back(*length, flow);
+            }
         }
         if (chart) {
             if (const auto length = chartLength(conditions, diameterFt, flow);

@@ -30,13 +30,9 @@ std::vector<ProfileRowTexts> profileRowTexts(const HomogeneousFlow& flow, double
 
 // The sentences over the flow along bore `index`: which bore is shown and why (`picked` by the
 // engineer, or shown by default), where the flow chokes (in words when at the inlet) and where
-// the sized tube ends against it.
+// the sized tube ends against it; or why the model gives no flow.
 std::string profileSentence(const TubeAnalysis& analysis, int index, bool picked,
-                            const std::optional<HomogeneousFlow>& flow);
-
-// Why the homogeneous model gives nothing for a design's conditions, as capillary-size --rate
-// says it: "the evaporating temperature is not below …".
-std::string homogeneousAbsentReason(const TubeAnalysis& analysis);
+                            const Result<HomogeneousFlow>& flow);
 
 // The second opinion as a table: a quantity a row, its unit, then the sizing model, the
 // homogeneous model and the ASHRAE chart; and a sentence for every figure a method cannot give.

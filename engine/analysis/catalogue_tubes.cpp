@@ -29,30 +29,36 @@ constexpr std::array<double, kMillimetreSeries.size()> kMillimetreSeriesIn = [] 
     return inches;
 }();
 
-// The length of tube whose march carries the flow, and whether it chokes on the way.
+// The length of tube whose march carries the flow, or why there is none, and whether the flow
+// chokes on the way.
 struct MarchedLength {
-    std::optional<double> lengthFt;
+    Result<double> lengthFt;
     bool choked = false;
 };
 
 MarchedLength marchedLength(const TubeConditions& conditions, double boreIn, double flow) {
-    if (!(boreIn > 0)) return {};
     const auto march = marchHomogeneous(conditions, boreIn / kInchesPerFoot, flow);
-    if (!march || !(march->totalLengthFt > 0) || !std::isfinite(march->totalLengthFt)) return {};
-    return {march->totalLengthFt, march->choked()};
+    if (!march) return {march.error()};
+    return {march->tubeLengthFt(), march->choked()};
 }
 
-CatalogueTube tubeOf(const TubeConditions& conditions, double boreIn, double flow,
-                     double tolerance) {
+std::optional<double> figureOf(const Result<double>& result) {
+    return result ? std::optional<double>(*result) : std::nullopt;
+}
+
+// The tube, and in `noLength` why its nominal bore has no length (left alone when it has one).
+CatalogueTube tubeOf(const TubeConditions& conditions, double boreIn, double flow, double tolerance,
+                     std::string& noLength) {
     CatalogueTube tube;
     tube.boreIn = boreIn;
     tube.boreMm = boreIn * kMillimetresPerInch;
     const MarchedLength nominal = marchedLength(conditions, boreIn, flow);
-    tube.lengthFt = nominal.lengthFt;
+    tube.lengthFt = figureOf(nominal.lengthFt);
+    if (!nominal.lengthFt) noLength = nominal.lengthFt.reason();
     tube.choked = nominal.choked;
-    tube.lengthShortFt = marchedLength(conditions, boreIn - tolerance, flow).lengthFt;
-    tube.lengthLongFt = marchedLength(conditions, boreIn + tolerance, flow).lengthFt;
-    tube.chartLengthFt = chartLength(conditions, boreIn / kInchesPerFoot, flow);
+    tube.lengthShortFt = figureOf(marchedLength(conditions, boreIn - tolerance, flow).lengthFt);
+    tube.lengthLongFt = figureOf(marchedLength(conditions, boreIn + tolerance, flow).lengthFt);
+    tube.chartLengthFt = figureOf(chartLength(conditions, boreIn / kInchesPerFoot, flow));
     return tube;
 }
 
@@ -90,11 +96,6 @@ std::span<const double> catalogueBoresIn(UnitSystem unit) {
     return kInchSeries;
 }
 
-UsualLengths usualLengths(UnitSystem unit) {
-    if (unit == UnitSystem::Metric) return {0.3 / kMetrePerFoot, 6.0 / kMetrePerFoot};
-    return {1.0, 20.0};
-}
-
 CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, double boreToleranceIn) {
     const CalculatedDesign& c = analysis.calculated;
     const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
@@ -107,8 +108,12 @@ CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, double boreTolerance
     result.massFlowLbPerH = analysis.massFlowLbPerH;
     double nearest = std::numeric_limits<double>::infinity();
     double nearestNominal = std::numeric_limits<double>::infinity();
+    std::string noLength;  // why the last bore without a length has none
+    bool anyLength = false;
     for (const double boreIn : catalogueBoresIn(c.unit)) {
-        CatalogueTube tube = tubeOf(conditions, boreIn, analysis.massFlowLbPerH, boreToleranceIn);
+        CatalogueTube tube =
+            tubeOf(conditions, boreIn, analysis.massFlowLbPerH, boreToleranceIn, noLength);
+        anyLength = anyLength || tube.lengthFt.has_value();
         tube.usual = tube.lengthShortFt && tube.lengthLongFt &&
                      *tube.lengthShortFt >= usual.shortestFt &&
                      *tube.lengthLongFt <= usual.longestFt;
@@ -128,6 +133,11 @@ CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, double boreTolerance
         CatalogueTube& suggested = result.tubes[*result.suggestedIndex];
         suggested.suggested = true;
         result.suggestionReason = suggestionSentence(suggested, usual, c.unit);
+    } else if (!anyLength && !noLength.empty()) {
+        // The same conditions for every bore: the model's reason for one is its reason for all.
+        result.suggestionReason =
+            "No catalogue bore has a length at this flow by the homogeneous model: " + noLength +
+            ".";
     } else {
         result.suggestionReason =
             "No catalogue bore has a length band at this flow by the homogeneous model.";

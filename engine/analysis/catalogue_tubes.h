@@ -7,6 +7,7 @@
 
 #include "engine/analysis/tube_analysis.h"
 #include "engine/core/units.h"
+#include "engine/input/field_limits.h"
 
 namespace capillary {
 
@@ -19,13 +20,6 @@ inline constexpr double kMaxBoreToleranceIn = 0.25 / kMillimetresPerInch;
 // The bores capillary tubing is sold in: the inch series for English designs, the millimetre
 // series for Metric ones, in inches either way.
 std::span<const double> catalogueBoresIn(UnitSystem unit);
-
-// The lengths an engineer usually cuts: 1 ft to 20 ft, or 0.3 m to 6 m, in feet.
-struct UsualLengths {
-    double shortestFt;
-    double longestFt;
-};
-UsualLengths usualLengths(UnitSystem unit);
 
 // A catalogue bore at the design's flow per circuit, by the homogeneous model.
 struct CatalogueTube {

@@ -36,7 +36,7 @@ std::string designSummary(const CalculatedDesign& c) {
            (c.circuits == 1 ? " circuit" : " circuits");
 }
 
-std::optional<HomogeneousFlow> flowAlongBore(const TubeAnalysis& analysis, int index) {
+Result<HomogeneousFlow> flowAlongBore(const TubeAnalysis& analysis, int index) {
     const CalculatedDesign& c = analysis.calculated;
     const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
     return marchHomogeneous(conditions, analysis.bore(index).bore.diameterFt,
@@ -50,14 +50,16 @@ std::optional<SecondOpinion> secondOpinionOnChosen(const TubeAnalysis& analysis)
                            analysis.massFlowLbPerH);
 }
 
-std::optional<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis) {
-    if (!analysis.chosenIndex) return std::nullopt;
+Result<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis) {
+    if (!analysis.chosenIndex) {
+        return Failure{FailureKind::NotACapillary, "no standard bore meets the limit"};
+    }
     const CalculatedDesign& c = analysis.calculated;
     const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
     const BoreEvaluation& chosen = analysis.bore(*analysis.chosenIndex);
     const auto rating =
         rateHomogeneous(conditions, chosen.bore.diameterFt, chosen.lengthFt, c.circuits);
-    if (!rating) return std::nullopt;
+    if (!rating) return rating.error();
     return rating->flow.massFlowLbPerH;
 }
 

@@ -44,14 +44,14 @@ TubeAnalysis analyseTube(const CalculatedDesign& calculated);
 std::string designSummary(const CalculatedDesign& calculated);
 
 // The homogeneous flashing-flow model along bore `index` (1 … 14) at the design's flow.
-std::optional<HomogeneousFlow> flowAlongBore(const TubeAnalysis& analysis, int index);
+Result<HomogeneousFlow> flowAlongBore(const TubeAnalysis& analysis, int index);
 
 // The second opinion on the chosen bore; none when no bore was chosen.
 std::optional<SecondOpinion> secondOpinionOnChosen(const TubeAnalysis& analysis);
 
 // The flow per circuit the chosen tube (its bore at the sizing model's length) passes by the
-// homogeneous model; none when no bore was chosen or the model cannot rate it.
-std::optional<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis);
+// homogeneous model; none, with the reason, when no bore was chosen or the model cannot rate it.
+Result<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis);
 
 // A bore of the table as texts in the design's units, each figure in the analysis window's
 // label and precision for its quantity (figure_texts.h).

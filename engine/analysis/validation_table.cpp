@@ -77,8 +77,8 @@ ValidationRow gridRow(int boreIndex) {
         for (double subcoolingF : {5.0, 15.0}) {
             const TubeConditions conditions{"R22", condensingF, subcoolingF, 40};
             const auto flow = chartMassFlow(conditions, bore.diameterFt, chartLengthFt);
-            const auto march =
-                flow ? marchHomogeneous(conditions, bore.diameterFt, *flow) : std::nullopt;
+            if (!flow) continue;
+            const auto march = marchHomogeneous(conditions, bore.diameterFt, *flow);
             if (!march) continue;
             const double deviation = (march->totalLengthFt / chartLengthFt - 1) * 100;
             sum += march->totalLengthFt;

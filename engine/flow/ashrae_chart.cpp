@@ -1,9 +1,10 @@
 #include "engine/flow/ashrae_chart.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/units.h"
-#include "engine/properties/saturated_properties.h"
+#include "engine/flow/reference_states.h"
 
 namespace capillary {
 namespace {
@@ -16,6 +17,8 @@ double constantTerm(double lnD) { return 7.1539 + 2.2088 * lnD; }
 double linearTerm(double lnD) { return 0.1619 + 0.0807 * lnD; }
 
 bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
+
+Failure offTheChart(std::string reason) { return {FailureKind::OutOfRange, std::move(reason)}; }
 
 }  // namespace
 
@@ -37,15 +40,19 @@ ChartReach chartReach(const TubeConditions& conditions, double diameterFt, doubl
     return ChartReach::Within;
 }
 
-std::optional<double> chartReferenceFlow(const TubeConditions& conditions) {
+Result<double> chartReferenceFlow(const TubeConditions& conditions) {
     const double sc = conditions.subcoolingF;
-    static const Refrigerant r22 = findRefrigerant("R22");
-    if (conditions.refrigerant != r22 || !std::isfinite(sc) || sc < 0) return {};
+    static const Refrigerant r22 = findRefrigerant(kChartRefrigerant);
+    if (conditions.refrigerant != r22) {
+        return offTheChart("holds for " + std::string(kChartRefrigerant) + " only");
+    }
+    if (!std::isfinite(sc) || sc < 0) return offTheChart("takes no subcooling below zero");
     // The inlet pressure from R22's reference equation of state.
-    const auto saturated = referenceSaturation(conditions.refrigerant, conditions.condensingF);
-    if (!saturated) return {};
+    const auto saturated =
+        saturationAt(conditions.refrigerant, conditions.condensingF, "the condensing temperature");
+    if (!saturated) return offTheChart("has no inlet pressure: " + saturated.reason());
     const double p = saturated->dewPressurePsia;
-    if (!finitePositive(p)) return {};
+    if (!finitePositive(p)) return offTheChart("has no inlet pressure above zero");
     const double a = 0.4035 + 0.4175 * std::exp(-0.04 * sc);
     const double b = 356.0 + 0.641 * std::pow(std::fabs(sc - 31) / 10, 3.56);
     return b * std::pow(p / 1500, a);
@@ -58,17 +65,22 @@ double chartFlowFactor(double diameterIn, double lengthIn) {
            kFactorNormal;
 }
 
-std::optional<double> chartMassFlow(const TubeConditions& conditions, double diameterFt,
-                                    double lengthFt) {
+Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt) {
     const auto reference = chartReferenceFlow(conditions);
-    if (!reference || !finitePositive(diameterFt) || !finitePositive(lengthFt)) return {};
+    if (!reference) return reference;
+    if (!finitePositive(diameterFt) || !finitePositive(lengthFt)) {
+        return offTheChart("needs a bore and a length, finite and above zero");
+    }
     return chartFlowFactor(diameterFt * kInchesPerFoot, lengthFt * kInchesPerFoot) * *reference;
 }
 
-std::optional<double> chartLength(const TubeConditions& conditions, double diameterFt,
-                                  double massFlowLbPerH) {
+Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
+                           double massFlowLbPerH) {
     const auto reference = chartReferenceFlow(conditions);
-    if (!reference || !finitePositive(diameterFt) || !finitePositive(massFlowLbPerH)) return {};
+    if (!reference) return reference;
+    if (!finitePositive(diameterFt) || !finitePositive(massFlowLbPerH)) {
+        return offTheChart("needs a bore and a flow, finite and above zero");
+    }
     const double lnD = std::log(diameterFt * kInchesPerFoot);
     const double target = std::log(massFlowLbPerH / *reference * kFactorNormal);
     // c2·u² + c1·u + (c0 − target) = 0 in u = ln L; with c2 < 0 the larger root is the one on
@@ -76,10 +88,13 @@ std::optional<double> chartLength(const TubeConditions& conditions, double diame
     const double c1 = linearTerm(lnD);
     const double c0 = constantTerm(lnD) - target;
     const double discriminant = c1 * c1 - 4 * kSquareTerm * c0;
-    if (!(discriminant >= 0)) return {};
     const double lnL = (-c1 - std::sqrt(discriminant)) / (2 * kSquareTerm);
     const double lengthFt = std::exp(lnL) / kInchesPerFoot;
-    if (!finitePositive(lengthFt)) return {};
+    if (!(discriminant >= 0) || !finitePositive(lengthFt)) {
+        return offTheChart(
+            "finds no length of this bore that passes the flow on the part of its fit where the "
+            "flow falls as the tube grows");
+    }
     return lengthFt;
 }
 

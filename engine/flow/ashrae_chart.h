@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/flow/tube_conditions.h"
 
 namespace capillary {
@@ -9,7 +10,11 @@ namespace capillary {
 // The ASHRAE handbook's curve fits of its capillary rating charts: choked flow through a
 // straight tube with a subcooled inlet. They were fitted for R12 and R22, so every function
 // taking conditions gives none for any refrigerant but R22. The flow being choked, the
-// evaporating temperature plays no part.
+// evaporating temperature plays no part. Their reasons are said of the chart, as its line shows
+// them ("ASHRAE Chart : holds for R22 only").
+
+// The ASHRAE chart's fits were made for R22 (and R12, which the sizer does not offer).
+inline constexpr std::string_view kChartRefrigerant = "R22";
 
 // The span of one of the handbook's chart axes.
 struct ChartSpan {
@@ -32,18 +37,17 @@ ChartReach chartReach(const TubeConditions& conditions, double diameterFt, doubl
 
 // The flow of the reference tube, 0.064 in bore and 80 in long, lb/h; the inlet pressure is the
 // saturation pressure at the condensing temperature, from R22's reference equation of state.
-std::optional<double> chartReferenceFlow(const TubeConditions& conditions);
+Result<double> chartReferenceFlow(const TubeConditions& conditions);
 
 // The flow of a tube over that of the reference tube; bore and length in inches.
 double chartFlowFactor(double diameterIn, double lengthIn);
 
 // The flow the chart gives a tube, lb/h.
-std::optional<double> chartMassFlow(const TubeConditions& conditions, double diameterFt,
-                                    double lengthFt);
+Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt);
 
 // The length, ft, at which a bore passes the flow on the chart; none when no length of that bore
 // does (or no length on the part of the fit where the flow falls as the tube grows).
-std::optional<double> chartLength(const TubeConditions& conditions, double diameterFt,
-                                  double massFlowLbPerH);
+Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
+                           double massFlowLbPerH);
 
 }  // namespace capillary

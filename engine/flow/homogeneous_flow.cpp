@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <variant>
 
 #include "engine/core/units.h"
-#include "engine/properties/darcy_friction.h"
-#include "engine/properties/saturated_properties.h"
-#include "engine/properties/tube_wall.h"
+#include "engine/flow/reference_states.h"
+#include "engine/wall/darcy_friction.h"
+#include "engine/wall/tube_wall.h"
 
 namespace capillary {
 namespace {
@@ -57,20 +59,24 @@ struct PhasePair {
     SaturatedProperties vapor;
 };
 
-std::optional<PhasePair> phasesAt(Refrigerant r, double t) {
-    const auto vapor = referenceSaturation(r, t);
-    if (!vapor) return {};
+constexpr std::string_view kAlongTheTube = "the flow along the tube";
+
+Failure outOfRange(std::string reason) { return {FailureKind::OutOfRange, std::move(reason)}; }
+
+Result<PhasePair> phasesAt(Refrigerant r, double t) {
+    const auto vapor = saturationAt(r, t, kAlongTheTube);
+    if (!vapor) return vapor.error();
     if (!r.isBlend()) return PhasePair{vapor->dewPressurePsia, t, *vapor, *vapor};
-    const auto bubbleF = referenceBubbleTemperatureF(r, vapor->dewPressurePsia);
-    if (!bubbleF) return {};
-    const auto liquid = referenceSaturation(r, *bubbleF);
-    if (!liquid) return {};
+    const auto bubbleF = bubbleTemperatureAt(r, vapor->dewPressurePsia, kAlongTheTube);
+    if (!bubbleF) return bubbleF.error();
+    const auto liquid = saturationAt(r, *bubbleF, kAlongTheTube);
+    if (!liquid) return liquid.error();
     return PhasePair{vapor->dewPressurePsia, *bubbleF, *liquid, *vapor};
 }
 
-std::optional<FlashState> flashAt(const Duct& duct, double t) {
+Result<FlashState> flashAt(const Duct& duct, double t) {
     const auto phases = phasesAt(duct.refrigerant, t);
-    if (!phases) return {};
+    if (!phases) return phases.error();
     const double p = phases->pressurePsia;
     const double hf = phases->liquid.liquidEnthalpy;
     const double hfg = phases->vapor.vaporEnthalpy - hf;
@@ -78,7 +84,9 @@ std::optional<FlashState> flashAt(const Duct& duct, double t) {
     const double rhoG = phases->vapor.vaporDensity;
     const double muF = phases->liquid.liquidViscosity;
     const double muG = phases->vapor.vaporViscosity;
-    if (!(p > 0 && hfg > 0 && rhoG > 0 && rhoF > rhoG && muF > 0 && muG > 0)) return {};
+    if (!(p > 0 && hfg > 0 && rhoG > 0 && rhoF > rhoG && muF > 0 && muG > 0)) {
+        return outOfRange("the reference equations give no two phases for the flow along the tube");
+    }
     const double vf = 1.0 / rhoF;
     const double vfg = 1.0 / rhoG - vf;
     // hf + x·hfg + k·(vf + x·vfg)² = inlet energy, solved for its positive root in the form
@@ -87,15 +95,19 @@ std::optional<FlashState> flashAt(const Duct& duct, double t) {
     const double a = k * vfg * vfg;
     const double b = hfg + 2 * k * vf * vfg;
     const double c = hf + k * vf * vf - duct.inletEnergy;
-    if (!(c <= 0)) return {};  // above the inlet temperature
+    if (!(c <= 0)) return outOfRange("the flow along the tube would be warmer than at the inlet");
     const double x = c < 0 ? -2 * c / (b + std::sqrt(b * b - 4 * a * c)) : 0.0;
-    if (!(x <= 1)) return {};
+    if (!(x <= 1)) {
+        return outOfRange("the liquid evaporates completely before the evaporating temperature");
+    }
     // McAdams' two-phase viscosity: the mixture's fluidity 1/μ is the quality-weighted mean of
     // the phases' fluidities.
     const double mu = 1.0 / (x / muG + (1 - x) / muF);
     const double reynolds = duct.massFluxPerS * kSecondsPerHour * duct.diameterFt / mu;
     const double f = darcyFriction(kCopperRoughnessFt / duct.diameterFt, reynolds);
-    if (!std::isfinite(f) || !std::isfinite(reynolds)) return {};
+    if (!std::isfinite(f) || !std::isfinite(reynolds)) {
+        return outOfRange("the wall friction of the flow along the tube has no figure");
+    }
     // A blend's mixture temperature taken linear in the quality across its glide.
     const double temperature =
         duct.refrigerant.isBlend() ? phases->bubbleF + x * (t - phases->bubbleF) : t;
@@ -120,12 +132,15 @@ double stepLength(const Duct& duct, const FlashState& from, const FlashState& to
 
 // The drive over a small span about `t`, none outside the properties. It falls as the
 // temperature falls and its zero is the choke point, where the steps shrink to no length.
-std::optional<double> driveAround(const Duct& duct, double t) {
+Result<double> driveAround(const Duct& duct, double t) {
     const auto upper = flashAt(duct, std::min(t + kSlopeSpanF, duct.inletF));
+    if (!upper) return upper.error();
     const auto lower = flashAt(duct, t - kSlopeSpanF);
-    if (!upper || !lower) return {};
+    if (!lower) return lower.error();
     return drive(duct, *upper, *lower);
 }
+
+Failure noStepLength() { return outOfRange("a step of the march along the tube has no length"); }
 
 // The subcooled liquid keeps the inlet's properties, those of the flashing point, until its
 // pressure falls to saturation; friction alone takes that fall.
@@ -140,18 +155,18 @@ FlowProfilePoint profilePoint(const Duct& duct, const FlashState& s, double leng
     return {s.temperatureF, s.pressurePsia, s.quality, velocity, s.reynolds, lengthFt};
 }
 
-enum class MarchEnd { Invalid, Evaporator, NoLength };
+enum class MarchEnd { Evaporator, NoLength };
 
 // Marches from the flashing point to the evaporating temperature; stops at the first step
 // whose length is not positive and reports its end temperature in `failedF`.
-MarchEnd marchSteps(const Duct& duct, double stepF, double evaporatingF, long steps,
-                    std::vector<MarchPoint>& points, double& failedF) {
+Result<MarchEnd> marchSteps(const Duct& duct, double stepF, double evaporatingF, long steps,
+                            std::vector<MarchPoint>& points, double& failedF) {
     for (long k = 1; k <= steps; ++k) {
         const double t = k == steps ? evaporatingF : duct.inletF - static_cast<double>(k) * stepF;
         const auto next = flashAt(duct, t);
-        if (!next) return MarchEnd::Invalid;
+        if (!next) return next.error();
         const double length = stepLength(duct, points.back().state, *next);
-        if (!std::isfinite(length)) return MarchEnd::Invalid;
+        if (!std::isfinite(length)) return noStepLength();
         if (length <= 0) {
             failedF = t;
             return MarchEnd::NoLength;
@@ -162,13 +177,13 @@ MarchEnd marchSteps(const Duct& duct, double stepF, double evaporatingF, long st
 }
 
 // The choke lies above `lowF`: walks back over points the flow has already choked at, then
-// bisects for the drive's zero and ends the march there.
-bool endAtChoke(const Duct& duct, double lowF, std::vector<MarchPoint>& points) {
+// bisects for the drive's zero and ends the march there. Fails only outside the properties.
+Result<std::monostate> endAtChoke(const Duct& duct, double lowF, std::vector<MarchPoint>& points) {
     for (;;) {
         const auto d = driveAround(duct, points.back().state.saturationF);
-        if (!d) return false;
+        if (!d) return d.error();
         if (*d > 0) break;
-        if (points.size() == 1) return true;  // choked as soon as it flashes
+        if (points.size() == 1) return std::monostate{};  // choked as soon as it flashes
         lowF = points.back().state.saturationF;
         points.pop_back();
     }
@@ -177,22 +192,31 @@ bool endAtChoke(const Duct& duct, double lowF, std::vector<MarchPoint>& points) 
     while (high - low > kChokeToleranceF) {
         const double mid = (high + low) / 2;
         const auto d = driveAround(duct, mid);
-        if (!d) return false;
+        if (!d) return d.error();
         (*d > 0 ? high : low) = mid;
     }
     const auto end = flashAt(duct, high);
-    if (!end) return false;
+    if (!end) return end.error();
     const double length = stepLength(duct, points.back().state, *end);
-    if (!std::isfinite(length)) return false;
+    if (!std::isfinite(length)) return noStepLength();
     if (length > 0) points.push_back({*end, points.back().lengthFt + length});
-    return true;
+    return std::monostate{};
 }
 
-bool validInputs(const TubeConditions& c, double diameterFt, double massFlowLbPerH, double stepF) {
+// Why the inputs lie outside the model, empty when they do not.
+std::string invalidInputs(const TubeConditions& c, double diameterFt, double massFlowLbPerH,
+                          double stepF) {
     const auto finitePositive = [](double v) { return std::isfinite(v) && v > 0; };
-    return c.refrigerant.known() && finitePositive(diameterFt) && finitePositive(massFlowLbPerH) &&
-           finitePositive(stepF) && std::isfinite(c.condensingF) && std::isfinite(c.subcoolingF) &&
-           std::isfinite(c.evaporatingF) && c.subcoolingF >= 0;
+    if (!c.refrigerant.known()) return "the refrigerant is none of the ten";
+    if (!finitePositive(diameterFt)) return "the bore is not a finite length above zero";
+    if (!finitePositive(massFlowLbPerH)) return "the flow is not a finite rate above zero";
+    if (!finitePositive(stepF)) return "the temperature step is not finite and above zero";
+    if (!std::isfinite(c.condensingF) || !std::isfinite(c.subcoolingF) ||
+        !std::isfinite(c.evaporatingF)) {
+        return "a temperature is not a finite number";
+    }
+    if (!(c.subcoolingF >= 0)) return "the subcooling is below zero";
+    return {};
 }
 
 // Where the liquid enters and where it starts to flash: the condensing pressure is the dew
@@ -204,18 +228,17 @@ struct Inlet {
     double flashF;  // the dew-point temperature of the flashing pressure
 };
 
-std::optional<Inlet> inletOf(const TubeConditions& c) {
+Result<Inlet> inletOf(const TubeConditions& c) {
     const Refrigerant r = c.refrigerant;
-    const auto condensing = referenceSaturation(r, c.condensingF);
-    if (!condensing) return {};
-    if (!r.isBlend()) return Inlet{condensing->dewPressurePsia, c.inletF()};
-    const auto bubbleF = referenceBubbleTemperatureF(r, condensing->dewPressurePsia);
-    if (!bubbleF) return {};
-    const auto liquid = referenceSaturation(r, *bubbleF - c.subcoolingF);
-    if (!liquid) return {};
-    const auto flashF = referenceDewTemperatureF(r, liquid->bubblePressurePsia);
-    if (!flashF) return {};
-    return Inlet{condensing->dewPressurePsia, *flashF};
+    const auto liquid = condenserLiquid(c);
+    if (!liquid) return liquid.error();
+    if (!r.isBlend()) return Inlet{liquid->condensingPsia, liquid->subcooledF};
+    const auto subcooled = saturationAt(r, liquid->subcooledF, "the liquid's inlet temperature");
+    if (!subcooled) return subcooled.error();
+    const auto flashF =
+        dewTemperatureAt(r, subcooled->bubblePressurePsia, "the liquid's flashing pressure");
+    if (!flashF) return flashF.error();
+    return Inlet{liquid->condensingPsia, *flashF};
 }
 
 HomogeneousFlow toResult(const Duct& duct, double condensingPsia,
@@ -240,13 +263,29 @@ HomogeneousFlow toResult(const Duct& duct, double condensingPsia,
 
 }  // namespace
 
-std::optional<HomogeneousFlow> marchHomogeneous(const TubeConditions& conditions, double diameterFt,
-                                                double massFlowLbPerH, double stepF) {
-    if (!validInputs(conditions, diameterFt, massFlowLbPerH, stepF)) return {};
+Result<double> HomogeneousFlow::tubeLengthFt() const {
+    if (totalLengthFt > 0) return totalLengthFt;
+    return Failure{FailureKind::ChokedAtInlet,
+                   "the flow chokes at the inlet, so no length of this bore carries it"};
+}
+
+Result<HomogeneousFlow> marchHomogeneous(const TubeConditions& conditions, double diameterFt,
+                                         double massFlowLbPerH, double stepF) {
+    if (std::string why = invalidInputs(conditions, diameterFt, massFlowLbPerH, stepF);
+        !why.empty()) {
+        return outOfRange(std::move(why));
+    }
     const auto inlet = inletOf(conditions);
-    if (!inlet || !(conditions.evaporatingF < inlet->flashF) ||
-        (inlet->flashF - conditions.evaporatingF) / stepF > kMaxSteps) {
-        return {};
+    if (!inlet) return inlet.error();
+    if (!(conditions.evaporatingF < inlet->flashF)) {
+        return outOfRange(
+            "the evaporating temperature is not below the liquid's inlet temperature "
+            "(condensing less subcooling)");
+    }
+    if ((inlet->flashF - conditions.evaporatingF) / stepF > kMaxSteps) {
+        return outOfRange(
+            "the march from the inlet to the evaporating temperature takes more than " +
+            std::to_string(kMaxSteps) + " steps");
     }
     const Refrigerant r = conditions.refrigerant;
     const double inletF = inlet->flashF;
@@ -255,39 +294,41 @@ std::optional<HomogeneousFlow> marchHomogeneous(const TubeConditions& conditions
     duct.kineticFactor = duct.massFluxPerS * duct.massFluxPerS / (2 * kGc * kJoule);
     // The liquid enters with the properties of its bubble point, those of the flashing point.
     const auto entering = phasesAt(r, inletF);
-    if (!entering) return {};
+    if (!entering) return entering.error();
     const double inletVolume = 1.0 / entering->liquid.liquidDensity;
     duct.inletEnergy =
         entering->liquid.liquidEnthalpy + duct.kineticFactor * inletVolume * inletVolume;
 
     const auto flash = flashAt(duct, inletF);
+    if (!flash) return flash.error();
     // A saturated blend reaches its bubble pressure again only to the table's round trip.
-    const double condensingPsia = std::max(
-        inlet->condensingPsia,
-        flash ? std::min(flash->pressurePsia, inlet->condensingPsia * (1 + kPressureTolerance))
-              : 0.0);
-    if (!flash || !std::isfinite(duct.inletEnergy) || !(condensingPsia >= flash->pressurePsia)) {
-        return {};
+    const double condensingPsia =
+        std::max(inlet->condensingPsia,
+                 std::min(flash->pressurePsia, inlet->condensingPsia * (1 + kPressureTolerance)));
+    if (!std::isfinite(duct.inletEnergy) || !(condensingPsia >= flash->pressurePsia)) {
+        return outOfRange("the liquid would flash above the condensing pressure");
     }
     const double liquidLength = liquidRegionLength(duct, condensingPsia, *flash);
-    if (!std::isfinite(liquidLength)) return {};
+    if (!std::isfinite(liquidLength)) return noStepLength();
 
     std::vector<MarchPoint> points{{*flash, liquidLength}};
     // A last step left over from rounding alone joins the one before it.
     const double span = (inletF - conditions.evaporatingF) / stepF;
     const long steps = std::max(1L, static_cast<long>(std::ceil(span - 1e-9)));
     double failedF = conditions.evaporatingF;
-    const MarchEnd end = marchSteps(duct, stepF, conditions.evaporatingF, steps, points, failedF);
-    if (end == MarchEnd::Invalid) return {};
-    bool choked = end == MarchEnd::NoLength;
+    const auto end = marchSteps(duct, stepF, conditions.evaporatingF, steps, points, failedF);
+    if (!end) return end.error();
+    bool choked = *end == MarchEnd::NoLength;
     if (!choked) {
         // Every step had length, yet the flow may pass its critical point inside the last one.
         const auto d = driveAround(duct, conditions.evaporatingF);
-        if (!d) return {};
+        if (!d) return d.error();
         choked = *d <= 0;
         if (choked) points.pop_back();
     }
-    if (choked && !endAtChoke(duct, failedF, points)) return {};
+    if (choked) {
+        if (const auto ended = endAtChoke(duct, failedF, points); !ended) return ended.error();
+    }
     return toResult(duct, condensingPsia, points, choked);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/result.h"
 #include "engine/flow/tube_conditions.h"
 
 namespace capillary {
@@ -39,6 +40,10 @@ struct HomogeneousFlow {
     std::vector<FlowProfilePoint> profile;
 
     bool choked() const { return choke.has_value(); }
+    // The length of tube that carries the flow, to the evaporating temperature or to the choke;
+    // none, with the reason, when the flow chokes at the inlet itself (no subcooled liquid
+    // ahead of it), so that no length of the bore carries it.
+    Result<double> tubeLengthFt() const;
 };
 
 // The adiabatic homogeneous flashing-flow model of a straight capillary: subcooled liquid down
@@ -48,11 +53,10 @@ struct HomogeneousFlow {
 // points, the subcooling counts from the bubble point of the condensing pressure, the march
 // steps in the dew-point temperature of the pressure with the liquid at its bubble point and the
 // vapour at its dew point, and a point's temperature is taken linear in the quality between the
-// two. None for inputs outside the model: a bore or flow that is not finite and positive, an
-// evaporating temperature not below the inlet, an unknown refrigerant, or temperatures outside
-// the reference equations' saturation table.
-std::optional<HomogeneousFlow> marchHomogeneous(const TubeConditions& conditions, double diameterFt,
-                                                double massFlowLbPerH,
-                                                double stepF = kHomogeneousStepF);
+// two. A failure, with its reason, for inputs outside the model: a bore or flow that is not
+// finite and positive, an evaporating temperature not below the inlet, an unknown refrigerant,
+// or temperatures outside the reference equations' saturation table.
+Result<HomogeneousFlow> marchHomogeneous(const TubeConditions& conditions, double diameterFt,
+                                         double massFlowLbPerH, double stepF = kHomogeneousStepF);
 
 }  // namespace capillary

@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <string>
 #include <utility>
 
 #include "engine/core/units.h"
 #include "engine/flow/ashrae_chart.h"
+#include "engine/flow/chart_reach_text.h"
 #include "engine/flow/homogeneous_flow.h"
-#include "engine/properties/saturated_properties.h"
+#include "engine/flow/reference_states.h"
 
 namespace capillary {
 namespace {
@@ -26,24 +27,30 @@ struct LengthMismatch {
     double diameterFt;
     double lnLength;
 
-    std::optional<double> operator()(double u) const {
+    Result<double> operator()(double u) const {
         const auto flow = marchHomogeneous(conditions, diameterFt, std::exp(u));
-        if (!flow || !(flow->totalLengthFt > 0)) return {};
-        return std::log(flow->totalLengthFt) - lnLength;
+        if (!flow) return flow.error();
+        const auto length = flow->tubeLengthFt();
+        if (!length) return length;
+        return std::log(*length) - lnLength;
     }
 };
 
+Failure noFlowFound() {
+    return {FailureKind::NotConverged, "no flow it can march gives a tube of this length"};
+}
+
 // Widens from the first guess until the mismatch changes sign; length falls roughly as the
 // square of the flow, which sets the first stride.
-std::optional<std::pair<double, double>> bracket(const LengthMismatch& mismatch, double u,
-                                                 double& gLow, double& gHigh) {
+Result<std::pair<double, double>> bracket(const LengthMismatch& mismatch, double u, double& gLow,
+                                          double& gHigh) {
     auto g = mismatch(u);
-    if (!g) return {};
+    if (!g) return g.error();
     double stride = *g / 2;
     for (int pass = 0; pass < kMaxBracketPasses; ++pass) {
         const double next = u + (stride == 0 ? kFlowTolerance : stride);
         const auto gNext = mismatch(next);
-        if (!gNext) return {};
+        if (!gNext) return gNext.error();
         if ((*g > 0) != (*gNext > 0) || *gNext == 0) {
             gLow = next < u ? *gNext : *g;
             gHigh = next < u ? *g : *gNext;
@@ -53,18 +60,18 @@ std::optional<std::pair<double, double>> bracket(const LengthMismatch& mismatch,
         g = gNext;
         stride *= 2;
     }
-    return {};
+    return noFlowFound();
 }
 
 // The Illinois variant of false position on the bracket [low, high] in the log of the flow.
-std::optional<double> solve(const LengthMismatch& mismatch, double low, double high, double gLow,
-                            double gHigh) {
+Result<double> solve(const LengthMismatch& mismatch, double low, double high, double gLow,
+                     double gHigh) {
     int lastSide = 0;
     for (int pass = 0; pass < kMaxSolvePasses; ++pass) {
         double u = (low * gHigh - high * gLow) / (gHigh - gLow);
         if (!(u > low && u < high)) u = (low + high) / 2;
         const auto g = mismatch(u);
-        if (!g) return {};
+        if (!g) return g;
         if (*g == 0) return u;
         if ((*g > 0) == (gLow > 0)) {
             low = u;
@@ -79,58 +86,66 @@ std::optional<double> solve(const LengthMismatch& mismatch, double low, double h
         }
         if (high - low < kFlowTolerance) return (low + high) / 2;
     }
-    return {};
+    return Failure{FailureKind::NotConverged,
+                   "the flow did not settle within " + std::to_string(kMaxSolvePasses) +
+                       " passes (last bracket " + std::to_string(high - low) +
+                       " in its logarithm)"};
+}
+
+Failure noTube() {
+    return {FailureKind::OutOfRange,
+            "the bore, the length and the circuits must be finite and above zero"};
 }
 
 }  // namespace
 
-double referenceRefrigeratingEffect(const TubeConditions& conditions) {
-    const Refrigerant r = conditions.refrigerant;
-    const auto condensing = referenceSaturation(r, conditions.condensingF);
-    const auto evaporating = referenceSaturation(r, conditions.evaporatingF);
-    if (!condensing || !evaporating) return std::numeric_limits<double>::quiet_NaN();
-    double liquidEnthalpy = condensing->liquidEnthalpy;
-    if (r.isBlend()) {
-        const auto bubbleF = referenceBubbleTemperatureF(r, condensing->dewPressurePsia);
-        if (!bubbleF) return std::numeric_limits<double>::quiet_NaN();
-        const auto liquid = referenceSaturation(r, *bubbleF);
-        if (!liquid) return std::numeric_limits<double>::quiet_NaN();
-        liquidEnthalpy = liquid->liquidEnthalpy;
-    }
-    return evaporating->vaporEnthalpy - liquidEnthalpy;
+Result<double> referenceRefrigeratingEffect(const TubeConditions& conditions) {
+    const auto liquid = condenserLiquid(conditions);
+    if (!liquid) return liquid.error();
+    const auto evaporating = saturationAt(conditions.refrigerant, conditions.evaporatingF,
+                                          "the evaporating temperature");
+    if (!evaporating) return evaporating.error();
+    return evaporating->vaporEnthalpy - liquid->saturated.liquidEnthalpy;
 }
 
-double capacityTons(const TubeConditions& conditions, double massFlowLbPerH, double circuits) {
-    const double effect = referenceRefrigeratingEffect(conditions);
-    return massFlowLbPerH * circuits * effect / kBtuPerHourPerTon;
+Result<double> capacityTons(const TubeConditions& conditions, double massFlowLbPerH,
+                            double circuits) {
+    const auto effect = referenceRefrigeratingEffect(conditions);
+    if (!effect) return effect;
+    return massFlowLbPerH * circuits * *effect / kBtuPerHourPerTon;
 }
 
-std::optional<HomogeneousRating> rateHomogeneous(const TubeConditions& conditions,
-                                                 double diameterFt, double lengthFt,
-                                                 double circuits) {
+Result<HomogeneousRating> rateHomogeneous(const TubeConditions& conditions, double diameterFt,
+                                          double lengthFt, double circuits) {
     if (!finitePositive(diameterFt) || !finitePositive(lengthFt) || !finitePositive(circuits)) {
-        return {};
+        return noTube();
     }
     const LengthMismatch mismatch{conditions, diameterFt, std::log(lengthFt)};
     double gLow = 0.0, gHigh = 0.0;
     const auto range = bracket(mismatch, std::log(kFirstGuessLbPerH), gLow, gHigh);
-    if (!range) return {};
+    if (!range) return range.error();
     const auto u = solve(mismatch, range->first, range->second, gLow, gHigh);
-    if (!u) return {};
+    if (!u) return u.error();
     const double massFlow = std::exp(*u);
     const auto flow = marchHomogeneous(conditions, diameterFt, massFlow);
-    if (!flow) return {};
-    return HomogeneousRating{{massFlow, capacityTons(conditions, massFlow, circuits)},
-                             flow->choked()};
+    if (!flow) return flow.error();
+    const auto tons = capacityTons(conditions, massFlow, circuits);
+    if (!tons) return tons.error();
+    return HomogeneousRating{{massFlow, *tons}, flow->choked()};
 }
 
-std::optional<FlowRating> rateChart(const TubeConditions& conditions, double diameterFt,
-                                    double lengthFt, double circuits) {
-    if (!finitePositive(circuits)) return {};
-    if (chartReach(conditions, diameterFt, lengthFt) != ChartReach::Within) return {};
+Result<FlowRating> rateChart(const TubeConditions& conditions, double diameterFt, double lengthFt,
+                             double circuits, UnitSystem unit) {
+    if (!finitePositive(circuits)) return noTube();
+    if (const ChartReach reach = chartReach(conditions, diameterFt, lengthFt);
+        reach != ChartReach::Within) {
+        return Failure{FailureKind::OutOfRange, chartReachText(reach, unit)};
+    }
     const auto massFlow = chartMassFlow(conditions, diameterFt, lengthFt);
-    if (!massFlow) return {};
-    return FlowRating{*massFlow, capacityTons(conditions, *massFlow, circuits)};
+    if (!massFlow) return massFlow.error();
+    const auto tons = capacityTons(conditions, *massFlow, circuits);
+    if (!tons) return tons.error();
+    return FlowRating{*massFlow, *tons};
 }
 
 }  // namespace capillary

@@ -1,6 +1,7 @@
 #include "engine/input/field_limits.h"
 
 #include "engine/core/fixed_point.h"
+#include "engine/core/units.h"
 #include "engine/input/messages.h"
 
 namespace capillary {
@@ -56,6 +57,36 @@ std::optional<std::string> outOfRangeReason(std::string_view noun, std::string_v
                ", the lowest " + std::string(noun);
     }
     return std::nullopt;
+}
+
+const FieldRange& ratingSubcoolingRange(UnitSystem unit) {
+    static constexpr FieldRange kEnglish{0, 40, "F", "F"};
+    static constexpr FieldRange kMetric{0, 22, "K", "K"};
+    return unit == UnitSystem::Metric ? kMetric : kEnglish;
+}
+
+std::optional<std::string> capillaryBoreReason(double boreIn, UnitSystem unit) {
+    if (!(boreIn > kWidestCapillaryBoreIn)) return std::nullopt;
+    return "above " +
+           (unit == UnitSystem::Metric
+                ? formatPlainDecimal(kWidestCapillaryBoreIn * kMillimetresPerInch) + " mm"
+                : formatPlainDecimal(kWidestCapillaryBoreIn) + " in") +
+           ", the widest capillary bore";
+}
+
+std::optional<std::string> capillaryLengthReason(double boreIn, double lengthFt, UnitSystem unit) {
+    const double shortestFt = kShortestCapillaryInBores * boreIn / kInchesPerFoot;
+    if (!(lengthFt < shortestFt)) return std::nullopt;
+    return "below " +
+           (unit == UnitSystem::Metric ? formatFixed(shortestFt * kMetrePerFoot, 2) + " m"
+                                       : formatFixed(shortestFt, 2) + " ft") +
+           ", " + formatPlainDecimal(kShortestCapillaryInBores) +
+           " times the bore, the shortest capillary of this bore";
+}
+
+UsualLengths usualLengths(UnitSystem unit) {
+    if (unit == UnitSystem::Metric) return {0.3 / kMetrePerFoot, 6.0 / kMetrePerFoot};
+    return {1.0, 20.0};
 }
 
 }  // namespace capillary

@@ -52,4 +52,31 @@ std::string validRangeText(const FieldRange& range, bool tipUnit = true);
 std::optional<std::string> outOfRangeReason(std::string_view noun, std::string_view highestWord,
                                             const FieldRange& range, double value);
 
+// A rating takes the window's temperature ranges but more subcooling than the window sizes for:
+// a tube in service may run so. 0 to 40 F, or 0 to 22 K.
+const FieldRange& ratingSubcoolingRange(UnitSystem unit);
+
+// A capillary is a narrow tube, many times longer than its bore; the models of a rating hold
+// for nothing else (a wide or stubby tube is an orifice or a pipe).
+inline constexpr double kWidestCapillaryBoreIn = 0.25;
+inline constexpr double kShortestCapillaryInBores = 100.0;
+
+// "above 0.25 in, the widest capillary bore" for a bore (in inches) wider than a capillary;
+// none for one that is not.
+std::optional<std::string> capillaryBoreReason(double boreIn, UnitSystem unit);
+// "below 0.53 ft, 100 times the bore, the shortest capillary of this bore" for a length (in
+// feet) shorter than a capillary of the bore; none for one that is not.
+std::optional<std::string> capillaryLengthReason(double boreIn, double lengthFt, UnitSystem unit);
+
+// The lengths an engineer usually cuts a capillary to: 1 ft to 20 ft, or 0.3 m to 6 m, in feet.
+struct UsualLengths {
+    double shortestFt;
+    double longestFt;
+};
+UsualLengths usualLengths(UnitSystem unit);
+
+// The sizing's own bounds on a tube (the shortest and longest tube, the fastest mean velocity)
+// sit in the room below, beside the march that applies them: engine/sizing/MdlLiquid.h,
+// kSizedTubeLimits.
+
 }  // namespace capillary

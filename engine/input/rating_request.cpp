@@ -41,10 +41,8 @@ Wording wordingOf(RatingOption option, UnitSystem unit) {
         case RatingOption::Condensing:
             return fieldWording(InputField::Txtct, unit);
         case RatingOption::Subcooling: {
-            // A tube in service may be rated at more subcooling than the window sizes for.
             Wording w = fieldWording(InputField::Txtsc, unit);
-            w.range = unit == UnitSystem::Metric ? FieldRange{0, 22, "K", "K"}
-                                                 : FieldRange{0, 40, "F", "F"};
+            w.range = ratingSubcoolingRange(unit);
             return w;
         }
         case RatingOption::Refrigerant:
@@ -115,28 +113,11 @@ double toEnglishValue(RatingOption option, double value) {
     return value;
 }
 
-// A capillary is a narrow tube, many times longer than its bore; the models of a rating hold
-// for nothing else (a wide or stubby tube is an orifice or a pipe).
-constexpr double kWidestCapillaryBoreIn = 0.25;
-constexpr double kShortestCapillaryInBores = 100.0;
-
 // Why a bore (in inches) and a length (in feet) are no capillary; none when they are.
 std::optional<std::string> capillaryReason(RatingOption option, double boreIn, double lengthFt,
                                            UnitSystem unit) {
-    const bool metric = unit == UnitSystem::Metric;
-    if (option == RatingOption::Bore && boreIn > kWidestCapillaryBoreIn) {
-        return "above " +
-               (metric ? formatPlainDecimal(kWidestCapillaryBoreIn * kMillimetresPerInch) + " mm"
-                       : formatPlainDecimal(kWidestCapillaryBoreIn) + " in") +
-               ", the widest capillary bore";
-    }
-    const double shortestFt = kShortestCapillaryInBores * boreIn / kInchesPerFoot;
-    if (option == RatingOption::TubeLength && lengthFt < shortestFt) {
-        return "below " +
-               (metric ? formatFixed(shortestFt * kMetrePerFoot, 2) + " m"
-                       : formatFixed(shortestFt, 2) + " ft") +
-               ", 100 times the bore, the shortest capillary of this bore";
-    }
+    if (option == RatingOption::Bore) return capillaryBoreReason(boreIn, unit);
+    if (option == RatingOption::TubeLength) return capillaryLengthReason(boreIn, lengthFt, unit);
     return std::nullopt;
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/core/units.h"
-#include "engine/properties/Mdlfrictionfactor.h"
 #include "engine/properties/saturated_properties.h"
-#include "engine/properties/tube_wall.h"
+#include "engine/wall/Mdlfrictionfactor.h"
+#include "engine/wall/tube_wall.h"
 
 namespace capillary {
 namespace {
@@ -25,16 +25,27 @@ bool positiveAndFinite(double value) { return std::isfinite(value) && value > 0;
 
 }  // namespace
 
-bool March::isPhysical() const {
-    if (!positiveAndFinite(massFlowLbPerH)) return false;
-    if (!(liquidInletF > temperatureF[kMarchSteps] && liquidInletF <= condensingF)) return false;
+std::string March::whyNotPhysical() const {
+    if (!(liquidInletF <= condensingF)) {
+        return "the subcooling is below zero, so the liquid enters warmer than the condenser";
+    }
+    if (!(liquidInletF > temperatureF[kMarchSteps])) {
+        return "the evaporating temperature is not below the liquid's inlet temperature "
+               "(condensing less subcooling)";
+    }
     for (int k = 1; k <= kMarchSteps; ++k) {
-        if (!positiveAndFinite(pressureDropPsi[k]) || !positiveAndFinite(density[k]) ||
-            !positiveAndFinite(viscosity[k]) || !(quality[k] >= 0 && quality[k] <= 1)) {
-            return false;
+        if (!positiveAndFinite(pressureDropPsi[k])) {
+            return "the pressure does not fall in every step of the march";
+        }
+        if (!(quality[k] >= 0 && quality[k] <= 1)) {
+            return "the flashed fraction of a step of the march lies outside 0 to 1";
+        }
+        if (!positiveAndFinite(density[k]) || !positiveAndFinite(viscosity[k])) {
+            return "the mixture has no positive density or viscosity in a step of the march";
         }
     }
-    return true;
+    if (!positiveAndFinite(massFlowLbPerH)) return "the design's flow is not finite and above zero";
+    return {};
 }
 
 March prepareMarch(const DesignCase& design, Refrigerant refrigerant, double circuits) {
@@ -72,15 +83,10 @@ March prepareMarch(const DesignCase& design, Refrigerant refrigerant, double cir
 
 namespace {
 
-// The tubes a capillary can be: figures beyond these come from designs no tube serves (a
-// capacity near zero, a million circuits, no real limit on the gradient).
-constexpr double kShortestTubeFt = 0.05;   // 15 mm
-constexpr double kLongestTubeFt = 1000.0;  // 300 m
-constexpr double kFastestMeanVelocityFtPerS = 1000.0;
-
 bool isCapillary(const BoreEvaluation& bore) {
-    return bore.lengthFt >= kShortestTubeFt && bore.lengthFt <= kLongestTubeFt &&
-           bore.meanVelocityFtPerS < kFastestMeanVelocityFtPerS;
+    const SizedTubeLimits& limits = kSizedTubeLimits;
+    return bore.lengthFt >= limits.shortestFt && bore.lengthFt <= limits.longestFt &&
+           bore.meanVelocityFtPerS < limits.fastestMeanVelocityFtPerS;
 }
 
 }  // namespace
@@ -111,14 +117,16 @@ BoreEvaluation evaluateBore(const March& m, int index, double maxGradientPsiPerF
     return result;
 }
 
-std::optional<Sizing> SizeCapillary(const DesignCase& design, Refrigerant refrigerant,
-                                    double circuits) {
+Result<Sizing> SizeCapillary(const DesignCase& design, Refrigerant refrigerant, double circuits) {
     const March march = prepareMarch(design, refrigerant, circuits);
+    if (std::string why = march.whyNotPhysical(); !why.empty()) {
+        return Failure{FailureKind::OutOfRange, std::move(why)};
+    }
     for (int index = 1; index <= kBoreCount; ++index) {
         BoreEvaluation bore = evaluateBore(march, index, design.dpd);
         if (bore.accepted) return Sizing{bore, march.massFlowLbPerH, march.totalPressureDropPsi};
     }
-    return std::nullopt;
+    return Failure{FailureKind::NotACapillary, "no standard bore meets the limit"};
 }
 
 std::array<BoreEvaluation, kBoreCount> surveyBores(const DesignCase& design,

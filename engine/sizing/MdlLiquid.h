@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <string>
 #include <string_view>
 
+#include "engine/core/result.h"
 #include "engine/properties/refrigerant.h"
 
 #include "engine/sizing/Mdlfitting.h"
@@ -32,8 +33,19 @@ struct March {
     // and 1, the mixture has a positive density and viscosity, and refrigerant flows.
     // Polynomials taken far outside their range, a temperature outside the reference
     // equations' table, or an unknown refrigerant break this.
-    bool isPhysical() const;
+    bool isPhysical() const { return whyNotPhysical().empty(); }
+    // The first of those that fails, in words; empty when all hold.
+    std::string whyNotPhysical() const;
 };
+
+// The tubes a capillary can be: figures beyond these come from designs no tube serves (a
+// capacity near zero, a million circuits, no real limit on the gradient).
+struct SizedTubeLimits {
+    double shortestFt;
+    double longestFt;
+    double fastestMeanVelocityFtPerS;  // above any refrigerant's speed of sound
+};
+inline constexpr SizedTubeLimits kSizedTubeLimits{0.05, 1000.0, 1000.0};  // 15 mm, 300 m
 
 // One bore tried against the design.
 struct BoreEvaluation {
@@ -59,9 +71,8 @@ March prepareMarch(const DesignCase& design, Refrigerant refrigerant, double cir
 BoreEvaluation evaluateBore(const March& march, int index, double maxGradientPsiPerFt);
 
 // The smallest bore, in table order, that meets the design's gradient limit; none when no bore
-// of the table does.
-std::optional<Sizing> SizeCapillary(const DesignCase& design, Refrigerant refrigerant,
-                                    double circuits);
+// of the table does, with the march's reason when no real tube could follow it.
+Result<Sizing> SizeCapillary(const DesignCase& design, Refrigerant refrigerant, double circuits);
 
 // Every bore of the table tried against the design, so the alternatives can be compared.
 std::array<BoreEvaluation, kBoreCount> surveyBores(const DesignCase& design,

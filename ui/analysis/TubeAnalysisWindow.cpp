@@ -503,7 +503,7 @@ void TubeAnalysisWindow::showProfileOf(int boreIndex, bool picked) {
     const TubeAnalysis& a = *analysis_;
     const UnitSystem unit = a.calculated.unit;
     const double sizedFt = a.bore(boreIndex).lengthFt;
-    const std::optional<HomogeneousFlow> flow = flowAlongBore(a, boreIndex);
+    const Result<HomogeneousFlow> flow = flowAlongBore(a, boreIndex);
     profileTitle_->setText(toQString(profileSentence(a, boreIndex, picked, flow)));
     if (flow) {
         showChart(pressureChart_, makePressureChart(*flow, sizedFt, unit));

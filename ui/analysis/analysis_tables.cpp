@@ -127,8 +127,8 @@ void fillBoreTable(QTableWidget& table, const TubeAnalysis& analysis) {
     }
 }
 
-void fillStepTable(QTableWidget& table, const std::optional<HomogeneousFlow>& flow,
-                   double sizedLengthFt, UnitSystem unit) {
+void fillStepTable(QTableWidget& table, const Result<HomogeneousFlow>& flow, double sizedLengthFt,
+                   UnitSystem unit) {
     prepare(
         table,
         {withUnit(QStringLiteral("Temperature"), Figure::Temperature, unit),

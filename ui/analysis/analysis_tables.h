@@ -23,8 +23,8 @@ void fillBoreTable(QTableWidget& table, const TubeAnalysis& analysis);
 
 // The homogeneous march along a bore, one row per point from the inlet, with what happens at
 // each (the choke row marked, as the sized tube's end); empty when the model does not apply.
-void fillStepTable(QTableWidget& table, const std::optional<HomogeneousFlow>& flow,
-                   double sizedLengthFt, UnitSystem unit);
+void fillStepTable(QTableWidget& table, const Result<HomogeneousFlow>& flow, double sizedLengthFt,
+                   UnitSystem unit);
 
 // The chosen tube by each method side by side, a quantity a row with its unit in a column.
 void fillOpinionTable(QTableWidget& table, const OpinionTexts& opinion);

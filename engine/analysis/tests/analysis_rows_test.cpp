@@ -60,6 +60,19 @@ TEST(ProfileRows, AChokeAtTheInletIsSaidInWordsAndMarked) {
     EXPECT_NE(rows.back().note.find("choke"), std::string::npos);
 }
 
+// Where the model gives no flow along a bore, the sentence carries the model's own reason.
+TEST(ProfileRows, AFlowTheModelCannotFollowSaysWhy) {
+    const CalculatedDesign warm{"R22", {1, 55, 80, 0, 30, 10}, 1, UnitSystem::English};
+    const TubeAnalysis analysis = analyseTube(warm);
+    ASSERT_FALSE(analysis.chosenIndex);
+    const auto flow = flowAlongBore(analysis, 14);
+    ASSERT_FALSE(flow);
+    EXPECT_EQ(profileSentence(analysis, 14, false, flow),
+              "The homogeneous model cannot follow the flow along the widest bore, 0.2 in, shown "
+              "as no standard bore meets the limit: the evaporating temperature is not below the "
+              "liquid's inlet temperature (condensing less subcooling).");
+}
+
 // Where the homogeneous model ends before the sized tube does, both ends are named; the sized
 // tube's end is marked on the step at or past it when the flow gets that far.
 TEST(ProfileRows, TheSizedTubesEndAgainstTheFlow) {

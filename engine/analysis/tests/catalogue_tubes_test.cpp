@@ -40,6 +40,17 @@ TEST(CatalogueTubes, EachLengthCarriesTheDesignFlow) {
     }
 }
 
+// Where the model gives no bore a length, the sentence under the tubes says why.
+TEST(CatalogueTubes, NoLengthForAnyBoreSaysWhy) {
+    const CalculatedDesign warm{"R22", {1, 55, 80, 0, 30, 10}, 1, UnitSystem::English};
+    const CatalogueTubes table = catalogueTubes(analyseTube(warm));
+    EXPECT_FALSE(table.suggestedIndex);
+    EXPECT_EQ(table.suggestionReason,
+              "No catalogue bore has a length at this flow by the homogeneous model: the "
+              "evaporating temperature is not below the liquid's inlet temperature (condensing "
+              "less subcooling).");
+}
+
 // The tolerance band brackets the nominal length and, relative to it, widens as the bore
 // shrinks: a tolerance of a fixed size is a larger part of a smaller bore.
 TEST(CatalogueTubes, BandBracketsTheLengthAndWidensAsTheBoreShrinks) {

@@ -48,6 +48,7 @@ TEST(TubeAnalysis, ADesignWithoutABoreStillHasItsBores) {
     EXPECT_FALSE(secondOpinionOnChosen(analysis));
     EXPECT_GT(analysis.bore(14).lengthFt, 0);
     EXPECT_TRUE(flowAlongBore(analysis, 14));
+    EXPECT_EQ(homogeneousFlowThroughChosen(analysis).reason(), "no standard bore meets the limit");
 }
 
 TEST(TubeAnalysis, SecondOpinionOnTheChosenBore) {

@@ -49,12 +49,14 @@ TEST(AshraeChart, LengthInvertsFlow) {
 TEST(AshraeChart, NoFigureOutsideTheFit) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // More flow than any length of a 0.05 in bore passes on the fit.
-    EXPECT_FALSE(chartLength(kFirstExample, 0.05 / 12, 1000));
+    EXPECT_EQ(chartLength(kFirstExample, 0.05 / 12, 1000).reason(),
+              "finds no length of this bore that passes the flow on the part of its fit where the "
+              "flow falls as the tube grows");
     for (const char* other : {"R134a", "R407C", "R404A", "R12", ""}) {
         const TubeConditions conditions{other, 110, 10, 40};
-        EXPECT_FALSE(chartReferenceFlow(conditions)) << other;
+        EXPECT_EQ(chartReferenceFlow(conditions).reason(), "holds for R22 only") << other;
         EXPECT_FALSE(chartMassFlow(conditions, 0.0075, 10)) << other;
-        EXPECT_FALSE(chartLength(conditions, 0.0075, 182.19)) << other;
+        EXPECT_EQ(chartLength(conditions, 0.0075, 182.19).reason(), "holds for R22 only") << other;
     }
     EXPECT_FALSE(chartReferenceFlow({"R22", 110, -1, 40}));
     EXPECT_FALSE(chartReferenceFlow({"R22", nan, 10, 40}));

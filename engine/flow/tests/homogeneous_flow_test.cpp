@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 
 #include "engine/properties/saturated_properties.h"
 #include "testing/worked_examples.h"
@@ -228,41 +229,84 @@ TEST(HomogeneousFlow, ChokePointDoesNotFollowTheStep) {
     }
 }
 
-TEST(HomogeneousFlow, InputsOutsideTheModelGiveNoFlow) {
+TEST(HomogeneousFlow, InputsOutsideTheModelGiveNoFlowAndSayWhy) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
+    const std::string bore = "the bore is not a finite length above zero";
+    const std::string flow = "the flow is not a finite rate above zero";
+    const std::string warm =
+        "the evaporating temperature is not below the liquid's inlet temperature (condensing "
+        "less subcooling)";
+    const std::string unknown = "the refrigerant is none of the ten";
+    const std::string temperature = "a temperature is not a finite number";
+    const std::string condensingR22 =
+        "the condensing temperature lies outside the range of R22's reference equations";
     const struct {
         const char* what;
         TubeConditions conditions;
         double diameterFt, massFlowLbPerH, stepF;
+        std::string reason;
     } cases[] = {
-        {"zero bore", kFirstExample, 0, kFlow, 1},
-        {"negative bore", kFirstExample, -kBoreFt, kFlow, 1},
-        {"zero flow", kFirstExample, kBoreFt, 0, 1},
-        {"negative flow", kFirstExample, kBoreFt, -kFlow, 1},
-        {"NaN flow", kFirstExample, kBoreFt, nan, 1},
-        {"infinite bore", kFirstExample, inf, kFlow, 1},
-        {"zero step", kFirstExample, kBoreFt, kFlow, 0},
-        {"evaporating at the inlet", {"R22", 110, 10, 100}, kBoreFt, kFlow, 1},
-        {"evaporating above the inlet", {"R22", 110, 10, 105}, kBoreFt, kFlow, 1},
-        {"negative subcooling", {"R22", 110, -5, 40}, kBoreFt, kFlow, 1},
-        {"unknown refrigerant", {"R12", 110, 10, 40}, kBoreFt, kFlow, 1},
-        {"lower-case name", {"r22", 110, 10, 40}, kBoreFt, kFlow, 1},
-        {"NaN condensing", {"R22", nan, 10, 40}, kBoreFt, kFlow, 1},
-        {"infinite evaporating", {"R22", 110, 10, -inf}, kBoreFt, kFlow, 1},
-        {"evaporating below the reference table", {"R22", 110, 10, -250}, 0.02, 1, 1},
-        {"condensing above the critical point", {"R22", 400, 10, 40}, kBoreFt, kFlow, 1},
+        {"zero bore", kFirstExample, 0, kFlow, 1, bore},
+        {"negative bore", kFirstExample, -kBoreFt, kFlow, 1, bore},
+        {"zero flow", kFirstExample, kBoreFt, 0, 1, flow},
+        {"negative flow", kFirstExample, kBoreFt, -kFlow, 1, flow},
+        {"NaN flow", kFirstExample, kBoreFt, nan, 1, flow},
+        {"infinite bore", kFirstExample, inf, kFlow, 1, bore},
+        {"zero step", kFirstExample, kBoreFt, kFlow, 0,
+         "the temperature step is not finite and above zero"},
+        {"evaporating at the inlet", {"R22", 110, 10, 100}, kBoreFt, kFlow, 1, warm},
+        {"evaporating above the inlet", {"R22", 110, 10, 105}, kBoreFt, kFlow, 1, warm},
+        {"negative subcooling",
+         {"R22", 110, -5, 40},
+         kBoreFt,
+         kFlow,
+         1,
+         "the subcooling is below zero"},
+        {"unknown refrigerant", {"R12", 110, 10, 40}, kBoreFt, kFlow, 1, unknown},
+        {"lower-case name", {"r22", 110, 10, 40}, kBoreFt, kFlow, 1, unknown},
+        {"NaN condensing", {"R22", nan, 10, 40}, kBoreFt, kFlow, 1, temperature},
+        {"infinite evaporating", {"R22", 110, 10, -inf}, kBoreFt, kFlow, 1, temperature},
+        {"evaporating below the reference table",
+         {"R22", 110, 10, -250},
+         0.02,
+         1,
+         1,
+         "the flow along the tube lies outside the range of R22's reference equations"},
+        {"condensing above the critical point",
+         {"R22", 400, 10, 40},
+         kBoreFt,
+         kFlow,
+         1,
+         condensingR22},
         {"R410A condensing within 1 K of its critical point",
          {"R410A", 159, 0, 40},
          kBoreFt,
          kFlow,
-         1},
-        {"overflowing span", {"R22", 1e300, 0, -1e300}, kBoreFt, kFlow, 1},
+         1,
+         "the condensing temperature lies outside the range of R410A's reference equations"},
+        {"overflowing span", {"R22", 1e300, 0, -1e300}, kBoreFt, kFlow, 1, condensingR22},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(marchHomogeneous(c.conditions, c.diameterFt, c.massFlowLbPerH, c.stepF))
-            << c.what;
+        const auto march = marchHomogeneous(c.conditions, c.diameterFt, c.massFlowLbPerH, c.stepF);
+        ASSERT_FALSE(march) << c.what;
+        EXPECT_EQ(march.error(), (Failure{FailureKind::OutOfRange, c.reason})) << c.what;
     }
+}
+
+// A flow that chokes as soon as it flashes, with no subcooled liquid ahead of it, is a march
+// (its one point is the choke) but gives no tube: no length of the bore carries it. With
+// subcooling the liquid's own length is the tube.
+TEST(HomogeneousFlow, AFlowChokedAtTheInletHasNoTube) {
+    const auto saturated = marchHomogeneous({"R22", 80, 0, 40}, 0.0025, 60);
+    ASSERT_TRUE(saturated && saturated->choked());
+    EXPECT_EQ(saturated->totalLengthFt, 0);
+    EXPECT_EQ(saturated->tubeLengthFt().error(),
+              (Failure{FailureKind::ChokedAtInlet,
+                       "the flow chokes at the inlet, so no length of this bore carries it"}));
+    const auto open = marchHomogeneous(kFirstExample, kBoreFt, kFlow);
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->tubeLengthFt().value(), open->totalLengthFt);
 }
 
 }  // namespace

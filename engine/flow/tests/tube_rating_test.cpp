@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/flow/ashrae_chart.h"
 #include "engine/flow/homogeneous_flow.h"
@@ -37,7 +38,7 @@ TEST(TubeRating, HomogeneousRatingInvertsTheLength) {
             << c.what;
         EXPECT_EQ(rating->choked, march->choked()) << c.what;
         EXPECT_NEAR(rating->flow.capacityTons,
-                    capacityTons(c.conditions, rating->flow.massFlowLbPerH, 3), 1e-12)
+                    capacityTons(c.conditions, rating->flow.massFlowLbPerH, 3).value(), 1e-12)
             << c.what;
     }
 }
@@ -48,7 +49,8 @@ TEST(TubeRating, CapacityOfTheSizingEnginesFlow) {
     const DesignCase design = test_support::kFirstDesign;
     for (double circuits : {1.0, 2.0, 3.5}) {
         const March march = prepareMarch(design, "R22", circuits);
-        EXPECT_NEAR(capacityTons(kFirstExample, march.massFlowLbPerH, circuits), 0.99570, 1e-5);
+        EXPECT_NEAR(capacityTons(kFirstExample, march.massFlowLbPerH, circuits).value(), 0.99570,
+                    1e-5);
     }
 }
 
@@ -56,8 +58,8 @@ TEST(TubeRating, ChartRatingIsTheChartFlow) {
     const auto rating = rateChart(kFirstExample, 0.0075, 13.9, 2);
     ASSERT_TRUE(rating);
     EXPECT_EQ(rating->massFlowLbPerH, *chartMassFlow(kFirstExample, 0.0075, 13.9));
-    EXPECT_NEAR(rating->capacityTons, capacityTons(kFirstExample, rating->massFlowLbPerH, 2),
-                1e-12);
+    EXPECT_NEAR(rating->capacityTons,
+                capacityTons(kFirstExample, rating->massFlowLbPerH, 2).value(), 1e-12);
     EXPECT_FALSE(rateChart({"R134a", 110, 10, 40}, 0.0075, 13.9, 1));
 }
 
@@ -100,24 +102,52 @@ TEST(TubeRating, LongerTubesPassLess) {
     }
 }
 
-TEST(TubeRating, InputsOutsideTheModelGiveNoRating) {
+// Each model says why it gives no flow: the rating's own checks, the march's reason passed up,
+// the chart's reach in the words of its line.
+TEST(TubeRating, InputsOutsideTheModelGiveNoRatingAndSayWhy) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::string noTube =
+        "the bore, the length and the circuits must be finite and above zero";
+    const std::string tooShort = "covers tubes 20 to 200 in long only";
     const struct {
         const char* what;
         TubeConditions conditions;
         double diameterFt, lengthFt, circuits;
+        std::string homogeneous, chart;
     } cases[] = {
-        {"zero length", kFirstExample, 0.0075, 0, 1},
-        {"negative bore", kFirstExample, -0.0075, 10, 1},
-        {"NaN length", kFirstExample, 0.0075, nan, 1},
-        {"no circuits", kFirstExample, 0.0075, 10, 0},
-        {"unknown refrigerant", {"R12", 110, 10, 40}, 0.0075, 10, 1},
+        {"zero length", kFirstExample, 0.0075, 0, 1, noTube, tooShort},
+        {"negative bore", kFirstExample, -0.0075, 10, 1, noTube,
+         "covers bores of 0.026 to 0.090 in only"},
+        {"NaN length", kFirstExample, 0.0075, nan, 1, noTube, tooShort},
+        {"no circuits", kFirstExample, 0.0075, 10, 0, noTube, noTube},
+        {"unknown refrigerant",
+         {"R12", 110, 10, 40},
+         0.0075,
+         10,
+         1,
+         "the refrigerant is none of the ten",
+         "holds for R22 only"},
+        {"evaporating above the inlet",
+         {"R22", 110, 10, 105},
+         0.0075,
+         30,
+         1,
+         "the evaporating temperature is not below the liquid's inlet temperature (condensing "
+         "less subcooling)",
+         "covers tubes 20 to 200 in long only"},
     };
     for (const auto& c : cases) {
-        EXPECT_FALSE(rateHomogeneous(c.conditions, c.diameterFt, c.lengthFt, c.circuits)) << c.what;
-        EXPECT_FALSE(rateChart(c.conditions, c.diameterFt, c.lengthFt, c.circuits)) << c.what;
+        const auto homogeneous =
+            rateHomogeneous(c.conditions, c.diameterFt, c.lengthFt, c.circuits);
+        ASSERT_FALSE(homogeneous) << c.what;
+        EXPECT_EQ(homogeneous.reason(), c.homogeneous) << c.what;
+        const auto chart = rateChart(c.conditions, c.diameterFt, c.lengthFt, c.circuits);
+        ASSERT_FALSE(chart) << c.what;
+        EXPECT_EQ(chart.reason(), c.chart) << c.what;
     }
-    EXPECT_FALSE(rateHomogeneous({"R22", 110, 10, 105}, 0.0075, 10, 1));
+    // The chart's reach in Metric words.
+    EXPECT_EQ(rateChart(kFirstExample, 0.0075, 1.5, 1, UnitSystem::Metric).reason(),
+              "covers tubes 0.51 to 5.08 m long only");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <limits>
 #include <string_view>
 
-#include "engine/properties/Mdlfrictionfactor.h"
 #include "engine/properties/reference/saturation.h"
+#include "engine/wall/Mdlfrictionfactor.h"
 #include "testing/worked_examples.h"
 
 namespace capillary {
@@ -127,32 +127,52 @@ TEST(MdlLiquid, MoreCircuitsOrAWiderLimitGiveASmallerBore) {
 }
 
 // Designs the march cannot size: every bore must be refused instead of reporting a negative,
-// infinite or NaN length, or a march no real tube could follow.
+// infinite or NaN length, or a march no real tube could follow; the sizing says why.
 TEST(MdlLiquid, DesignsWithoutARealTubeFindNoBore) {
     struct Case {
         const char* what;
         DesignCase design;
         const char* refrigerant;
         double circuits;
+        const char* reason;
     };
     const double huge = std::numeric_limits<double>::max();
+    const char* const warm =
+        "the evaporating temperature is not below the liquid's inlet temperature (condensing less "
+        "subcooling)";
+    const char* const noFall = "the pressure does not fall in every step of the march";
+    const char* const noBore = "no standard bore meets the limit";
     const Case cases[] = {
-        {"evaporating at the inlet temperature", {1, 101, 110, 0, 10, 10}, "R22", 1},
-        {"evaporating above the inlet temperature", {1, 120, 110, 0, 10, 10}, "R22", 1},
-        {"unknown refrigerant", {1, 40, 110, 0, 10, 10}, "R12", 1},
-        {"blank refrigerant", {1, 40, 110, 0, 10, 10}, " ", 1},
-        {"overflowing capacity", {huge, 40, 110, 0, 10, 10}, "R22", 1},
-        {"overflowing temperatures", {1, -1e300, 1e300, 0, 10, 10}, "R22", 1},
-        {"too strict a limit", {10, 40, 120, 0, 10, 1}, "R22", 1},
-        {"no limit at all", {1, 40, 110, 0, 10, 0}, "R22", 1},
+        {"evaporating at the inlet temperature", {1, 101, 110, 0, 10, 10}, "R22", 1, warm},
+        {"evaporating above the inlet temperature", {1, 120, 110, 0, 10, 10}, "R22", 1, warm},
+        {"unknown refrigerant", {1, 40, 110, 0, 10, 10}, "R12", 1, noFall},
+        {"blank refrigerant", {1, 40, 110, 0, 10, 10}, " ", 1, noFall},
+        {"overflowing capacity",
+         {huge, 40, 110, 0, 10, 10},
+         "R22",
+         1,
+         "the design's flow is not finite and above zero"},
+        {"overflowing temperatures", {1, -1e300, 1e300, 0, 10, 10}, "R22", 1, noFall},
+        {"too strict a limit", {10, 40, 120, 0, 10, 1}, "R22", 1, noBore},
+        {"no limit at all", {1, 40, 110, 0, 10, 0}, "R22", 1, noBore},
         // Polynomials far past their range give negative velocities, pressure drops or
         // flashed fractions that still look like a tube when added up.
-        {"subcooling far below zero", {1, 40, 110, 0, -1000, 10}, "R22", 1},
-        {"pressure rising along the tube", {1, 230, 268, 0, 40, 10}, "R22", 1},
-        {"negative refrigerating effect", {0.2843451433, 104, 230, 0, 18, 44.2075}, "R404A", 1},
+        {"subcooling far below zero",
+         {1, 40, 110, 0, -1000, 10},
+         "R22",
+         1,
+         "the subcooling is below zero, so the liquid enters warmer than the condenser"},
+        {"pressure rising along the tube", {1, 230, 268, 0, 40, 10}, "R22", 1, warm},
+        {"negative refrigerating effect",
+         {0.2843451433, 104, 230, 0, 18, 44.2075},
+         "R404A",
+         1,
+         "the flashed fraction of a step of the march lies outside 0 to 1"},
     };
     for (const Case& c : cases) {
-        EXPECT_FALSE(SizeCapillary(c.design, c.refrigerant, c.circuits)) << c.what;
+        const auto sizing = SizeCapillary(c.design, c.refrigerant, c.circuits);
+        ASSERT_FALSE(sizing) << c.what;
+        EXPECT_EQ(sizing.reason(), c.reason) << c.what;
         for (const BoreEvaluation& bore : surveyBores(c.design, c.refrigerant, c.circuits)) {
             EXPECT_FALSE(bore.accepted) << c.what << ", bore " << bore.bore.label;
         }

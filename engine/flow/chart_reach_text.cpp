@@ -1,8 +1,7 @@
-#include "engine/analysis/chart_reach_text.h"
+#include "engine/flow/chart_reach_text.h"
 
 #include <string_view>
 
-#include "engine/analysis/second_opinion.h"
 #include "engine/core/fixed_point.h"
 
 namespace capillary {

@@ -1,11 +1,11 @@
-#include "engine/properties/darcy_friction.h"
+#include "engine/wall/darcy_friction.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "engine/properties/Mdlfrictionfactor.h"
+#include "engine/wall/Mdlfrictionfactor.h"
 
 namespace capillary {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/properties/Mdlfrictionfactor.h"
+#include "engine/wall/Mdlfrictionfactor.h"
 
 #include <cmath>
 #include <limits>

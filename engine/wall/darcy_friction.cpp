@@ -1,4 +1,4 @@
-#include "engine/properties/darcy_friction.h"
+#include "engine/wall/darcy_friction.h"
 
 #include <cmath>
 #include <limits>

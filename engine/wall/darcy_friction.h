@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/properties/tube_wall.h"
+#include "engine/wall/tube_wall.h"
 
 namespace capillary {
 
