@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/flow/flow_profile_figures.h"
+#include "stream_print.h"
 
 namespace capillary::cli {
 namespace {
@@ -15,17 +16,17 @@ constexpr const char* kMetricHeader =
 
 void printPoint(const FlowProfilePoint& p, UnitSystem unit, std::FILE* out) {
     const auto texts = flowProfileTexts(p, unit);
-    fmt::print(out, "{}\n", fmt::join(texts, ","));
+    printTo(out, "{}\n", fmt::join(texts, ","));
 }
 
 }  // namespace
 
 void printFlowProfile(const std::optional<HomogeneousFlow>& flow, UnitSystem unit, std::FILE* out) {
     if (!flow) {
-        fmt::print(out, "\nThe homogeneous model does not apply to this design: no profile.\n");
+        printTo(out, "\nThe homogeneous model does not apply to this design: no profile.\n");
         return;
     }
-    fmt::print(out, "\n{}\n", unit == UnitSystem::Metric ? kMetricHeader : kEnglishHeader);
+    printTo(out, "\n{}\n", unit == UnitSystem::Metric ? kMetricHeader : kEnglishHeader);
     for (const FlowProfilePoint& point : flow->profile) printPoint(point, unit, out);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/analysis/second_opinion.h"
 #include "engine/core/fixed_point.h"
 #include "engine/core/units.h"
+#include "stream_print.h"
 
 namespace capillary::cli {
 namespace {
@@ -42,15 +43,14 @@ nlohmann::ordered_json inputsJson(const RatingRun& run) {
 void printText(const RatingRun& run, std::FILE* out, std::FILE* err) {
     if (run.request.ok()) {
         if (run.homogeneous) {
-            fmt::print(out, "Homogeneous Model : {}, {}\n",
-                       flowLine(run.homogeneous->flow, run.unit),
-                       run.homogeneous->choked ? "choked" : "not choked");
+            printTo(out, "Homogeneous Model : {}, {}\n", flowLine(run.homogeneous->flow, run.unit),
+                    run.homogeneous->choked ? "choked" : "not choked");
         }
-        fmt::print(out, "ASHRAE Chart : {}\n", chartLine(run));
+        printTo(out, "ASHRAE Chart : {}\n", chartLine(run));
     }
     if (run.exitCode() == kSized) return;
     std::fflush(out);  // the chart's line stays ahead of the error where both streams meet
-    fmt::print(err, "error: {}\n", run.errorMessage());
+    printTo(err, "error: {}\n", run.errorMessage());
 }
 
 nlohmann::ordered_json toJson(const RatingRun& run) {

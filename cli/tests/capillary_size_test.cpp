@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -325,6 +326,45 @@ TEST(CapillarySize, OutputThatCannotBeWrittenIsAFailure) {
             << arguments;
     }
     std::filesystem::remove(project);
+}
+
+// Standard error closed or full loses the messages, not the exit code: a rejected design, a
+// refused rating and a batch whose rows all reach their file.
+TEST(CapillarySize, StandardErrorThatCannotBeWrittenKeepsTheExitCode) {
+    const auto rows = std::filesystem::path(testing::TempDir()) / "stderr-rows.csv";
+    const auto sized = std::filesystem::path(testing::TempDir()) / "stderr-sized.csv";
+    std::ofstream(rows)
+        << "refrigerant,capacity,evaporating,condensing,subcooling,max_dp,circuits\n"
+           "R22,1,40,110,10,10,1\nR22,1,40,110,10,10,2\n";
+    const std::string sizer = CAPILLARY_SIZE_PATH;
+    const struct {
+        std::string command;
+        int code;
+    } cases[] = {
+        {sizer + " " + kFirstExample + " --capacity 99 2>&-", 1},
+        {sizer + " " + kFirstExample + " --capacity 99 2>/dev/full", 1},
+        {sizer + " " + kRating + " --bore 10 2>/dev/full", 1},
+        {sizer + " " + kRating + " --bore 10 2>&-", 1},
+        {sizer + " --batch '" + rows.string() + "' >'" + sized.string() + "' 2>&-", 0},
+        {sizer + " --batch '" + rows.string() + "' >'" + sized.string() + "' 2>/dev/full", 0},
+        {sizer + " 2>&-", 64},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = runShell("{ " + c.command + "; }");
+        EXPECT_EQ(run.code, c.code) << c.command << "\n" << run.out;
+    }
+    std::ifstream in(sized);
+    const std::string written{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(written.find("R22,1,40,110,10,10,2,"), std::string::npos) << written;
+    std::filesystem::remove(rows);
+    std::filesystem::remove(sized);
+}
+
+// Without arguments there is nothing to size: the usage, as for any other wrong command line.
+TEST(CapillarySize, NoArgumentsPrintTheUsage) {
+    const ProcessResult run = capillarySize("</dev/null");
+    EXPECT_EQ(run.code, 64);
+    EXPECT_NE(run.out.find("Usage: capillary-size [OPTIONS]"), std::string::npos) << run.out;
 }
 
 TEST(CapillarySize, TextModeNamesTheFieldOnError) {
