@@ -85,14 +85,16 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
         const auto point = propertyPoint(refrigerant, temperaturesF[i], basis);
         if (!point) {
             const auto span = referenceSpanF(refrigerant);
-            const auto shown = [&](double f) {
-                return formatFixed(metric ? toMetric(Quantity::Temperature, f) : f, 1) +
-                       (metric ? " C" : " F");
+            // The range as stated holds both its ends.
+            const auto inUnits = [&](double f) {
+                return metric ? toMetric(Quantity::Temperature, f) : f;
             };
-            return reject({"--temperature", "--temperature " + quoted(request.temperatures[i]) +
-                                                ": outside the reference equations of " +
-                                                request.refrigerant + ", " + shown(span->lowF) +
-                                                " to " + shown(span->highF)},
+            const std::string unitWord = metric ? " C" : " F";
+            return reject({"--temperature",
+                           "--temperature " + quoted(request.temperatures[i]) +
+                               ": outside the reference equations of " + request.refrigerant +
+                               ", " + formatLowestEnd(inUnits(span->lowF), 1) + unitWord + " to " +
+                               formatHighestEnd(inUnits(span->highF), 1) + unitWord},
                           request.json, out);
         }
         points.push_back(*point);

@@ -2,6 +2,7 @@
 // reference equations or the sizing's fits, as CSV or JSON.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -104,7 +105,7 @@ TEST(CapillarySizeProperties, RefusesWhatItCannotShow) {
          "error: --fits: R600a has no fits; the sizing's fits are those of R22, R134a, R407C and "
          "R404A\n"},
         {"--properties --refrigerant R410A --temperature 160", 1,
-         "error: --temperature 160: outside the reference equations of R410A, -63.7 F to "
+         "error: --temperature 160: outside the reference equations of R410A, -63.6 F to "
          "158.6 F\n"},
         {"--properties --refrigerant R22 --temperature warm", 1,
          "error: --temperature warm: not a number\n"},
@@ -117,6 +118,23 @@ TEST(CapillarySizeProperties, RefusesWhatItCannotShow) {
         const ProcessResult run = capillarySize(c.arguments);
         EXPECT_EQ(run.code, c.code) << c.arguments;
         EXPECT_EQ(run.out, c.out) << c.arguments;
+    }
+}
+
+// The range a refusal states is one the equations take: both its ends, as printed, give points.
+TEST(CapillarySizeProperties, TheStatedRangeHoldsItsEnds) {
+    const std::regex range(", (-?[0-9.]+) [CF] to (-?[0-9.]+) [CF]\n$");
+    for (const std::string refrigerant : {"R22", "R410A", "R507A", "R600a"}) {
+        for (const std::string units : {"ip", "si"}) {
+            const std::string base =
+                "--properties --refrigerant " + refrigerant + " --units " + units;
+            const ProcessResult refused = capillarySize(base + " --temperature 500");
+            std::smatch ends;
+            ASSERT_TRUE(std::regex_search(refused.out, ends, range)) << refused.out;
+            const ProcessResult run = capillarySize(base + " --temperature " + ends[1].str() +
+                                                    " --temperature " + ends[2].str());
+            EXPECT_EQ(run.code, 0) << base << ": " << refused.out << run.out;
+        }
     }
 }
 

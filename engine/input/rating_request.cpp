@@ -133,8 +133,8 @@ std::optional<std::string> capillaryReason(RatingOption option, double boreIn, d
     const double shortestFt = kShortestCapillaryInBores * boreIn / kInchesPerFoot;
     if (option == RatingOption::TubeLength && lengthFt < shortestFt) {
         return "below " +
-               (metric ? formatFixed(shortestFt * kMetrePerFoot, 2) + " m"
-                       : formatFixed(shortestFt, 2) + " ft") +
+               (metric ? formatLowestEnd(shortestFt * kMetrePerFoot, 2) + " m"
+                       : formatLowestEnd(shortestFt, 2) + " ft") +
                ", 100 times the bore, the shortest capillary of this bore";
     }
     return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <string_view>
 
 namespace capillary {
@@ -58,6 +60,34 @@ TEST(FixedPoint, PlainDecimalHasNoTrailingZerosOrExponent) {
     EXPECT_EQ(formatPlainDecimal(1.13), "1.13");
     EXPECT_EQ(formatPlainDecimal(1e20), "100000000000000000000");
     EXPECT_EQ(formatPlainDecimal(0.00001), "0.00001");
+}
+
+// A stated range holds the values it shows: its ends round inward, never past the limit.
+TEST(FixedPoint, RangeEndsRoundInward) {
+    const struct {
+        double end;
+        int decimals;
+        std::string_view lowest, highest;
+    } cases[] = {
+        {-63.67, 1, "-63.6", "-63.7"},     {203.26, 1, "203.3", "203.2"},
+        {0.026 * 25.4, 2, "0.67", "0.66"}, {0.090 * 25.4, 2, "2.29", "2.28"},
+        {30.0 / 1.8, 1, "16.7", "16.6"},   {0.0, 1, "0.0", "0.0"},
+        {5.08, 2, "5.08", "5.08"},  // a decimal end stays as it is
+        {0.25, 2, "0.25", "0.25"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatLowestEnd(c.end, c.decimals), c.lowest) << c.end;
+        EXPECT_EQ(formatHighestEnd(c.end, c.decimals), c.highest) << c.end;
+    }
+    // Ends a step of the last decimal apart and one bit off: the text read back never lies
+    // outside its end.
+    for (int i = -2000; i <= 2000; ++i) {
+        for (const double end : {i / 100.0, std::nextafter(i / 100.0, 1e9),
+                                 std::nextafter(i / 100.0, -1e9), i * 0.0254}) {
+            EXPECT_GE(std::stod(formatLowestEnd(end, 2)), end) << end;
+            EXPECT_LE(std::stod(formatHighestEnd(end, 2)), end) << end;
+        }
+    }
 }
 
 }  // namespace
