@@ -95,8 +95,9 @@ UsualLengths usualLengths(UnitSystem unit) {
     return {1.0, 20.0};
 }
 
-CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, double boreToleranceIn) {
+CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, std::optional<double> toleranceIn) {
     const CalculatedDesign& c = analysis.calculated;
+    const double boreToleranceIn = toleranceIn.value_or(defaultBoreToleranceIn(c.unit));
     const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
     const UsualLengths usual = usualLengths(c.unit);
     // The middle on a logarithmic scale: length goes with about the fifth power of the bore.
