@@ -114,6 +114,7 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
                             {"vaporDensityLbPerFt3", p.vaporDensity},
                             {"liquidEnthalpyBtuPerLb", p.liquidEnthalpy},
                             {"vaporEnthalpyBtuPerLb", p.vaporEnthalpy},
+                            {"latentHeatBtuPerLb", p.latentHeat()},
                             {"liquidViscosityLbPerFtH", p.liquidViscosity},
                             {"vaporViscosityLbPerFtH", p.vaporViscosity}});
         }
