@@ -107,10 +107,16 @@ void FrmmainFilesTest::savesTheLayoutOfAFreshWindowByteForByte() {
     const FileDialogRequest& asked = fixture.services().saveRequests.at(0);
     QCOMPARE(asked.filter, QStringLiteral("tolmerk capillary tube design(*.cqz)"));
     QCOMPARE(asked.startName, QString());
-    // The next dialog starts at the file of the last save; the name is used as chosen.
+    QCOMPARE(asked.defaultSuffix, QStringLiteral("cqz"));
+    // The next dialog starts at the file of the last save; a name without an extension gets
+    // ".cqz", one with another extension is used as chosen.
     saveAs(path("no extension"));
     QCOMPARE(fixture.services().saveRequests.at(1).startName, path("design.cqz"));
-    QCOMPARE(read(path("no extension")), kFreshEnglishFile);
+    QCOMPARE(read(path("no extension.cqz")), kFreshEnglishFile);
+    QVERIFY(!QFile::exists(path("no extension")));
+    saveAs(path("design.txt"));
+    QCOMPARE(fixture.services().saveRequests.at(2).startName, path("no extension.cqz"));
+    QCOMPARE(read(path("design.txt")), kFreshEnglishFile);
     QVERIFY(fixture.services().messages.empty());
 }
 
