@@ -20,6 +20,7 @@
 #include "batch_row.h"
 #include "io/csv_text.h"
 #include "ordered_pipeline.h"
+#include "stream_print.h"
 
 namespace capillary::cli {
 namespace {
@@ -462,20 +463,20 @@ ExitCode runBatch(const ByteSource& in, const ByteSink& out, std::FILE* err,
     const bool broken = output.failed() || !parsed || !run.headerError().empty() ||
                         readError != 0 || !run.sawHeader();
     if (output.failed()) {
-        fmt::print(err, "capillary-size: cannot write the output: {}\n",
-                   std::strerror(output.error()));
+        printTo(err, "capillary-size: cannot write the output: {}\n",
+                std::strerror(output.error()));
     } else if (!parsed) {
-        fmt::print(err, "capillary-size: {}\n", feeder.error());
+        printTo(err, "capillary-size: {}\n", feeder.error());
     } else if (!run.headerError().empty()) {
-        fmt::print(err, "capillary-size: {}\n", run.headerError());
+        printTo(err, "capillary-size: {}\n", run.headerError());
     } else if (readError != 0) {
-        fmt::print(err, "capillary-size: cannot read {}: {}\n", settings.inputName,
-                   std::strerror(readError));
+        printTo(err, "capillary-size: cannot read {}: {}\n", settings.inputName,
+                std::strerror(readError));
     } else if (!run.sawHeader()) {
-        fmt::print(err, "capillary-size: the batch input has no header row\n");
+        printTo(err, "capillary-size: the batch input has no header row\n");
     }
     const Outcomes& outcomes = output.outcomes();
-    fmt::print(err, "{}\n", summary(outcomes));
+    printTo(err, "{}\n", summary(outcomes));
     if (broken || outcomes[static_cast<std::size_t>(RowOutcome::Rejected)] > 0) {
         return kInputRejected;
     }

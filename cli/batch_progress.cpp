@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include "stream_print.h"
+
 namespace capillary::cli {
 namespace {
 
@@ -26,8 +28,8 @@ void BatchProgress::update(std::uintmax_t rowsDone, std::uintmax_t bytesRead) {
                              ? 100.0 * static_cast<double>(std::min(bytesRead, totalBytes_)) /
                                    static_cast<double>(totalBytes_)
                              : 100.0;
-    fmt::print(terminal_, "\r\x1b[K{} rows, {:.0f} rows/s, {:.0f}%", rowsDone,
-               static_cast<double>(rowsDone) / seconds, share);
+    printTo(terminal_, "\r\x1b[K{} rows, {:.0f} rows/s, {:.0f}%", rowsDone,
+            static_cast<double>(rowsDone) / seconds, share);
     std::fflush(terminal_);
     drawn_ = true;
 }

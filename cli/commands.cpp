@@ -28,6 +28,7 @@
 #include "sizing_output.h"
 #include "sizing_run.h"
 #include "standard_streams.h"
+#include "stream_print.h"
 #include "tubes_output.h"
 #ifdef CAPILLARY_SIZE_REPORTS
 #include "report_pdf_output.h"
@@ -45,14 +46,15 @@ int print(const SizingRun& run, const Options& o) {
     if (o.tubes) {
         const std::optional<double> tolerance = boreToleranceIn(o, run.unit);
         if (!tolerance) {
-            std::fprintf(
-                stderr,
-                "capillary-size: --bore-tolerance must be a number from 0 to %s in "
-                "(%s mm in Metric units)\n",
-                formatPlainDecimal(roundHalfAway(kMaxBoreToleranceIn, 4)).c_str(),
-                formatPlainDecimal(roundHalfAway(kMaxBoreToleranceIn * kMillimetresPerInch, 2))
-                    .c_str());
-            return kUsage;
+            const std::string message =
+                describeRejection("--bore-tolerance", o.boreTolerance, boreToleranceRule());
+            if (o.json) {
+                printJson({{"error", message}, {"field", nullptr}, {"option", "--bore-tolerance"}},
+                          stdout);
+            } else {
+                printTo(stderr, "error: {}\n", message);
+            }
+            return kInputRejected;
         }
         tubes = catalogueTubesOf(run, *tolerance);
     }
@@ -143,7 +145,6 @@ int sizeProjectFile(const Options& o) {
     const OpenedDesign design = openedDesign(*read.record);
     const SizingRun run = runSizing(design.texts, design.unit, InputSource::ProjectFile, o.bores);
     const int printed = print(run, o);
-    if (printed == kUsage) return printed;
 #ifdef CAPILLARY_SIZE_REPORTS
     if (o.has("--report")) return writeReport(o, *read.record, design, run);
 #endif

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include "engine/flow/flow_profile_figures.h"
+#include "stream_print.h"
 
 namespace capillary::cli {
 namespace {
@@ -15,18 +16,18 @@ constexpr const char* kMetricHeader =
 
 void printPoint(const FlowProfilePoint& p, UnitSystem unit, std::FILE* out) {
     const auto texts = flowProfileTexts(p, unit);
-    fmt::print(out, "{}\n", fmt::join(texts, ","));
+    printTo(out, "{}\n", fmt::join(texts, ","));
 }
 
 }  // namespace
 
 void printFlowProfile(const Result<HomogeneousFlow>& flow, UnitSystem unit, std::FILE* out) {
     if (!flow) {
-        fmt::print(out, "\nThe homogeneous model gives no profile for this design: {}.\n",
-                   flow.reason());
+        printTo(out, "\nThe homogeneous model gives no profile for this design: {}.\n",
+                flow.reason());
         return;
     }
-    fmt::print(out, "\n{}\n", unit == UnitSystem::Metric ? kMetricHeader : kEnglishHeader);
+    printTo(out, "\n{}\n", unit == UnitSystem::Metric ? kMetricHeader : kEnglishHeader);
     for (const FlowProfilePoint& point : flow->profile) printPoint(point, unit, out);
 }
 

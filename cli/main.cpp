@@ -53,11 +53,17 @@ int printAnswer(const CLI::App& app, const CLI::Error& call) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    occupyClosedStandardStreams();
     // A file-size limit reached while writing must fail the write, not end the program.
     std::signal(SIGXFSZ, SIG_IGN);
     CLI::App app{"Sizes the capillary tube of a refrigeration circuit.", "capillary-size"};
     Options options;
     declareOptions(app, options);
+    // Nothing to do: a script that lost its arguments must not pass for one that sized.
+    if (argc <= 1) {
+        std::fprintf(stderr, "%s", app.help().c_str());
+        return kUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -142,7 +142,7 @@ std::optional<int> wholeNumber(std::string_view text) {
 }  // namespace
 
 std::optional<double> boreToleranceIn(const Options& o, UnitSystem unit) {
-    if (!o.has("--bore-tolerance")) return kDefaultBoreToleranceIn;
+    if (!o.has("--bore-tolerance")) return defaultBoreToleranceIn(unit);
     const std::optional<double> value = parseNumericText(o.boreTolerance);
     if (!value) return std::nullopt;
     const double inches = unit == UnitSystem::Metric ? *value / kMillimetresPerInch : *value;
@@ -151,10 +151,9 @@ std::optional<double> boreToleranceIn(const Options& o, UnitSystem unit) {
 }
 
 std::string boreToleranceRule() {
-    return fmt::format(
-        "--bore-tolerance must be a number from 0 to {} in ({} mm in Metric units)",
-        formatPlainDecimal(roundHalfAway(kMaxBoreToleranceIn, 4)),
-        formatPlainDecimal(roundHalfAway(kMaxBoreToleranceIn * kMillimetresPerInch, 2)));
+    return fmt::format("not a number from 0 to {} in ({} mm in Metric units)",
+                       formatHighestEnd(kMaxBoreToleranceIn, 4),
+                       formatPlainDecimal(kMaxBoreToleranceMm));
 }
 
 Mode modeOf(const Options& o) {
@@ -175,9 +174,6 @@ std::optional<std::string> usageProblem(const Options& o) {
     if (std::optional<std::string> refusal = refusalOf(o)) return refusal;
     if (std::optional<std::string> empty = emptyValue(o)) return empty;
     if (std::optional<std::string> replaced = reportReplacesProject(o)) return replaced;
-    // Checked before anything is sized; a project file's own unit system is checked after it
-    // is read.
-    if (!isMode(o, Mode::ProjectFile) && !boreToleranceIn(o, o.unit())) return boreToleranceRule();
     if (o.has("--jobs")) {
         const std::optional<int> jobs = wholeNumber(o.jobs);
         if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {

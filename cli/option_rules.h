@@ -19,8 +19,9 @@ inline constexpr int kMaxJobs = 256;
 // passed usageProblem.
 int batchJobs(const Options& options);
 
-// --bore-tolerance in inches, read in `unit`: the default when not given, none when its text
-// is not a number from 0 to the widest tolerance; and the rule that says so.
+// --bore-tolerance in inches, read in `unit`: the default of `unit` when not given, none when
+// its text is not a number from 0 to the widest tolerance; and the reason that says so, a value
+// refused as any other (exit 1), not a usage error.
 std::optional<double> boreToleranceIn(const Options& options, UnitSystem unit);
 std::string boreToleranceRule();
 

@@ -96,7 +96,7 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
             // The ends rounded inward, so that either typed back is accepted.
             const auto shown = [&](double f, bool low) {
                 const double value = metric ? toMetric(Quantity::Temperature, f) : f;
-                return (low ? formatFixedAtLeast(value, 1) : formatFixedAtMost(value, 1)) +
+                return (low ? formatLowestEnd(value, 1) : formatHighestEnd(value, 1)) +
                        (metric ? " C" : " F");
             };
             const std::string source = basis == PropertyBasis::Fits ? "the sizing's fits of "
@@ -123,6 +123,7 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
                             {"vaporDensityLbPerFt3", p.vaporDensity},
                             {"liquidEnthalpyBtuPerLb", p.liquidEnthalpy},
                             {"vaporEnthalpyBtuPerLb", p.vaporEnthalpy},
+                            {"latentHeatBtuPerLb", p.latentHeat()},
                             {"liquidViscosityLbPerFtH", p.liquidViscosity},
                             {"vaporViscosityLbPerFtH", p.vaporViscosity}});
         }

@@ -8,6 +8,7 @@
 #include "engine/analysis/second_opinion.h"
 #include "engine/core/fixed_point.h"
 #include "engine/core/units.h"
+#include "stream_print.h"
 
 namespace capillary::cli {
 namespace {
@@ -38,14 +39,14 @@ nlohmann::ordered_json inputsJson(const RatingRun& run) {
 void printText(const RatingRun& run, std::FILE* out, std::FILE* err) {
     if (const auto& ratings = run.ratings) {
         if (const auto& homogeneous = ratings->homogeneous) {
-            fmt::print(out, "Homogeneous Model : {}, {}\n", flowLine(homogeneous->flow, run.unit),
-                       homogeneous->choked ? "choked" : "not choked");
+            printTo(out, "Homogeneous Model : {}, {}\n", flowLine(homogeneous->flow, run.unit),
+                    homogeneous->choked ? "choked" : "not choked");
         }
-        fmt::print(out, "ASHRAE Chart : {}\n", chartLine(ratings->chart, run.unit));
+        printTo(out, "ASHRAE Chart : {}\n", chartLine(ratings->chart, run.unit));
     }
     if (run.exitCode() == kSized) return;
     std::fflush(out);  // the chart's line stays ahead of the error where both streams meet
-    fmt::print(err, "error: {}\n", run.errorMessage());
+    printTo(err, "error: {}\n", run.errorMessage());
 }
 
 nlohmann::ordered_json toJson(const RatingRun& run) {

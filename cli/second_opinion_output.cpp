@@ -7,6 +7,7 @@
 #include "engine/analysis/figure_texts.h"
 #include "engine/core/fixed_point.h"
 #include "json_output.h"
+#include "stream_print.h"
 
 namespace capillary::cli {
 namespace {
@@ -45,10 +46,10 @@ std::optional<SecondOpinion> secondOpinionOf(const SizingRun& run) {
 }
 
 void printSecondOpinion(const SecondOpinion& opinion, UnitSystem unit, std::FILE* out) {
-    fmt::print(out, "\nSecond opinion on the {} in tube at {} per circuit:\n", opinion.boreLabel,
-               massFlowText(opinion.massFlowLbPerH, unit));
-    fmt::print(out, "Homogeneous Model : {}\n", homogeneousLine(opinion, unit));
-    fmt::print(out, "ASHRAE Chart : {}\n", chartLine(opinion, unit));
+    printTo(out, "\nSecond opinion on the {} in tube at {} per circuit:\n", opinion.boreLabel,
+            massFlowText(opinion.massFlowLbPerH, unit));
+    printTo(out, "Homogeneous Model : {}\n", homogeneousLine(opinion, unit));
+    printTo(out, "ASHRAE Chart : {}\n", chartLine(opinion, unit));
 }
 
 nlohmann::ordered_json secondOpinionJson(const SecondOpinion& opinion) {

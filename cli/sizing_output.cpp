@@ -8,6 +8,7 @@
 #include "engine/analysis/figure_texts.h"
 #include "engine/input/unit_labels.h"
 #include "io/project_design.h"
+#include "stream_print.h"
 
 namespace capillary::cli {
 namespace {
@@ -17,15 +18,15 @@ void printBoreTable(const SizingRun& run, std::FILE* out) {
     const std::string velocityUnit = fmt::format("({})", unitCaption(labels.Lbl17));
     const std::string lengthUnit = fmt::format("({})", unitCaption(labels.Lbl19));
     const std::string gradientUnit = fmt::format("({})", unitCaption(labels.Label2));
-    fmt::print(out, "\n{:<6} {:>10} {:>12} {:>14}  {}\n", "Bore", "Velocity", "Length", "Gradient",
-               "Meets limit");
-    fmt::print(out, "{:<6} {:>10} {:>12} {:>14}\n", "(in)", velocityUnit, lengthUnit, gradientUnit);
+    printTo(out, "\n{:<6} {:>10} {:>12} {:>14}  {}\n", "Bore", "Velocity", "Length", "Gradient",
+            "Meets limit");
+    printTo(out, "{:<6} {:>10} {:>12} {:>14}\n", "(in)", velocityUnit, lengthUnit, gradientUnit);
     for (const BoreEvaluation& bore : *run.bores) {
         const BoreFigureTexts figures = formatBoreFigures(bore, run.unit);
         const bool chosen = run.sizing && run.sizing->chosen.index == bore.index;
-        fmt::print(out, "{:<6} {:>10} {:>12} {:>14}  {}{}\n", bore.bore.label, figures.velocity,
-                   figures.length, figures.gradient, bore.accepted ? "yes" : "no",
-                   chosen ? "  <- line size" : "");
+        printTo(out, "{:<6} {:>10} {:>12} {:>14}  {}{}\n", bore.bore.label, figures.velocity,
+                figures.length, figures.gradient, bore.accepted ? "yes" : "no",
+                chosen ? "  <- line size" : "");
     }
 }
 
@@ -82,24 +83,24 @@ void printText(const SizingRun& run, std::FILE* out, std::FILE* err) {
     if (run.outputs) {
         const OutputTexts& o = *run.outputs;
         const UnitLabels& labels = unitLabels(run.unit);
-        fmt::print(out, "Line Size : {} {}\n", o.lineSize, o.lineSizeCaption);
-        fmt::print(out, "Velocity : {} {}\n", o.velocity, unitCaption(labels.Lbl17));
-        fmt::print(out, "Length : {} {}\n", o.length, unitCaption(labels.Lbl19));
-        fmt::print(out, "Total Pressure Drop : {} {}\n", o.totalPressureDrop,
-                   unitCaption(labels.Lbl15));
-        fmt::print(out, "Actual Pressure Drop : {} {}\n", o.actualPressureDrop,
-                   unitCaption(labels.Label2));
+        printTo(out, "Line Size : {} {}\n", o.lineSize, o.lineSizeCaption);
+        printTo(out, "Velocity : {} {}\n", o.velocity, unitCaption(labels.Lbl17));
+        printTo(out, "Length : {} {}\n", o.length, unitCaption(labels.Lbl19));
+        printTo(out, "Total Pressure Drop : {} {}\n", o.totalPressureDrop,
+                unitCaption(labels.Lbl15));
+        printTo(out, "Actual Pressure Drop : {} {}\n", o.actualPressureDrop,
+                unitCaption(labels.Label2));
     }
     if (run.bores) printBoreTable(run, out);
     if (run.exitCode() == kSized) return;
-    fmt::print(err, "error: {}\n", run.errorMessage());
+    printTo(err, "error: {}\n", run.errorMessage());
     if (const std::optional<InputField> field = run.errorField()) {
         const InputFieldInfo& info = inputFieldInfo(*field);
         if (run.source == InputSource::ProjectFile) {
-            fmt::print(err, "field: {} (line {} of the project file)\n", info.control,
-                       projectFileLine(*field));
+            printTo(err, "field: {} (line {} of the project file)\n", info.control,
+                    projectFileLine(*field));
         } else {
-            fmt::print(err, "field: {} ({})\n", info.control, info.option);
+            printTo(err, "field: {} ({})\n", info.control, info.option);
         }
     }
 }

@@ -6,9 +6,11 @@
 namespace capillary::cli {
 namespace {
 
+// A saved design is held to the fields' rules too: the window could never have had its value
+// typed, so the design is not one the window sizes. Its value is named by the batch column's
+// word, the line of the file following in the field line.
 std::optional<TypingRejection> rejectionOf(const InputTexts& texts, UnitSystem unit,
                                            InputSource source) {
-    if (source == InputSource::ProjectFile) return std::nullopt;
     std::optional<TypingRejection> rejection = firstTypingRejection(texts, unit);
     if (rejection) {
         const InputFieldInfo& info = inputFieldInfo(rejection->field);

@@ -18,7 +18,7 @@ namespace capillary::cli {
 enum class InputSource {
     Options,     // typed on the command line: the window's typing checks apply, by option name
     BatchRow,    // a batch row: the same checks, by column name
-    ProjectFile  // a saved design: opened as the window opens it, with the Calculate checks only
+    ProjectFile  // a saved design, opened as the window opens it: the same checks, by its line
 };
 
 // One design taken through the same steps as the window's Calculate command.

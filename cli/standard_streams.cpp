@@ -1,5 +1,6 @@
 #include "standard_streams.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +11,19 @@
 #include "exit_codes.h"
 
 namespace capillary::cli {
+
+void occupyClosedStandardStreams() {
+    const struct {
+        int fd;
+        int flags;
+    } streams[] = {{STDIN_FILENO, O_RDONLY}, {STDOUT_FILENO, O_RDONLY}, {STDERR_FILENO, O_WRONLY}};
+    for (const auto& stream : streams) {
+        if (::fcntl(stream.fd, F_GETFD) != -1 || errno != EBADF) continue;
+        // The lowest free number is the stream's own, as the ones below it are open.
+        const int fd = ::open("/dev/null", stream.flags);
+        if (fd >= 0 && fd != stream.fd) ::close(fd);
+    }
+}
 
 void holdStandardOutput() {
     if (::isatty(STDOUT_FILENO)) return;

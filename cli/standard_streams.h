@@ -4,6 +4,13 @@
 
 namespace capillary::cli {
 
+// Opens /dev/null on a standard stream the caller closed (2>&-), before any other file is
+// opened: the next file would otherwise take its number, and the run's messages or rows would
+// land in it. A closed standard error discards the messages, as the caller asked; a closed
+// standard output is opened for reading only, so every write to it still fails and is
+// reported by exitAfterOutput.
+void occupyClosedStandardStreams();
+
 // Keeps everything a run prints on standard output in memory until the run ends (no run but a
 // batch prints more than a few kilobytes), so that the flush at the end meets any failure to
 // write, with its reason. A terminal keeps its line buffering.

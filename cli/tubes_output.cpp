@@ -8,6 +8,7 @@
 #include "engine/analysis/figure_texts.h"
 #include "engine/core/fixed_point.h"
 #include "json_output.h"
+#include "stream_print.h"
 
 namespace capillary::cli {
 
@@ -18,17 +19,33 @@ std::optional<CatalogueTubes> catalogueTubesOf(const SizingRun& run, double bore
     return catalogueTubes(analyseTube(design), boreToleranceIn);
 }
 
+namespace {
+
+// The tolerance with the setting's decimals, or with as many more as it takes to show it
+// (0.001 mm is no "0.00").
+std::string toleranceText(const ToleranceSetting& tolerance) {
+    constexpr int kMostDecimals = 6;
+    int decimals = tolerance.decimals;
+    while (decimals < kMostDecimals && roundHalfAway(tolerance.value, decimals) !=
+                                           roundHalfAway(tolerance.value, kMostDecimals)) {
+        ++decimals;
+    }
+    return formatFixed(tolerance.value, decimals);
+}
+
+}  // namespace
+
 void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, std::FILE* out) {
     const ToleranceSetting tolerance = toleranceSetting(tubes.boreToleranceIn, unit);
-    fmt::print(out, "\nCatalogue tubes at {} per circuit, bore tolerance ±{} {}\n",
-               figureText(Figure::MassFlow, tubes.massFlowLbPerH, unit),
-               formatFixed(tolerance.value, tolerance.decimals), tolerance.unit);
+    printTo(out, "\nCatalogue tubes at {} per circuit, bore tolerance ±{} {}\n",
+            figureText(Figure::MassFlow, tubes.massFlowLbPerH, unit), toleranceText(tolerance),
+            tolerance.unit);
     const std::string boreUnit = unit == UnitSystem::Metric ? "(mm)" : "(in)";
     const std::string lengthUnit = "(" + std::string(figureFormat(Figure::Length, unit).unit) + ")";
-    fmt::print(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}\n", "Bore", "Length", "Short", "Long",
-               "Chokes", "Chart", "Note");
-    fmt::print(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}\n", boreUnit, lengthUnit, lengthUnit,
-               lengthUnit, "", lengthUnit);
+    printTo(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}\n", "Bore", "Length", "Short", "Long",
+            "Chokes", "Chart", "Note");
+    printTo(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}\n", boreUnit, lengthUnit, lengthUnit,
+            lengthUnit, "", lengthUnit);
     for (const CatalogueRowTexts& row : catalogueRowTexts(tubes, unit)) {
         std::string note = row.usual;
         if (row.suggested) note += note.empty() ? "<- suggested" : ", <- suggested";
@@ -36,9 +53,9 @@ void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, std::FILE
             fmt::format("{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}", row.bore, row.length,
                         row.shortest, row.longest, row.choked, row.chartLength, note);
         line.erase(line.find_last_not_of(' ') + 1);
-        fmt::print(out, "{}\n", line);
+        printTo(out, "{}\n", line);
     }
-    fmt::print(out, "{}\n", tubes.suggestionReason);
+    printTo(out, "{}\n", tubes.suggestionReason);
 }
 
 nlohmann::ordered_json catalogueTubesJson(const CatalogueTubes& tubes) {

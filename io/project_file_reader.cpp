@@ -75,6 +75,16 @@ std::optional<std::string> readWholeNumber(int line, const ProjectValue& value, 
     return std::nullopt;
 }
 
+// The unit system: 0 (English) or 1 (Metric), the only values the program writes. Any other
+// number was never a design's, and reading it as either would size another design.
+std::optional<std::string> readUnitSystem(int line, const ProjectValue& value, int& unit) {
+    if (auto fault = readWholeNumber(line, value, unit)) return fault;
+    if (value.text.empty() || (unit != 0 && unit != 1)) {
+        return lineReason(line, "is no unit system, 0 or 1 " + shown(value.text));
+    }
+    return std::nullopt;
+}
+
 // Why the text value of `line` is not one this program writes, if it is not.
 std::optional<std::string> checkText(int line, const ProjectValue& value) {
     // Empty is fine on every text line: a design saved with no refrigerant or pressure drop
@@ -132,6 +142,12 @@ ProjectReadResult parseProjectFile(std::string_view bytes) {
     int history = 0;
     int unit = 0;
     for (int line = 1; line <= kLineCount; ++line) {
+        // Every version of the program writes all 23 lines; a shorter file was cut off, and
+        // what it would open as is not the design that was saved.
+        if (scanner.atEnd()) {
+            return refuse("the file ends after line " + std::to_string(line - 1) + " of " +
+                          std::to_string(kLineCount) + "; it was cut short");
+        }
         ProjectValue& value = values[line - 1];
         switch (scanner.next(value)) {
             case ProjectValueFault::None:
@@ -145,8 +161,7 @@ ProjectReadResult parseProjectFile(std::string_view bytes) {
             readWholeNumber(line, value, history);  // kept when it is one, else 0
             continue;
         }
-        auto fault =
-            line == kUnitLine ? readWholeNumber(line, value, unit) : checkText(line, value);
+        auto fault = line == kUnitLine ? readUnitSystem(line, value, unit) : checkText(line, value);
         if (fault) return refuse(std::move(*fault));
     }
     // Whatever follows line 23 was never read by any version of the program.

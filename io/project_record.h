@@ -43,7 +43,7 @@ struct ProjectRecord {
     ProjectCaptions captions;  // lines 12 to 21
 
     int history = 0;  // line 22: kept so a design saves as it was read; opening does not use it
-    int unit = 0;     // line 23: 0 English, any other whole number Metric
+    int unit = 0;     // line 23: 0 English, 1 Metric
 
     UnitSystem unitSystem() const { return unit == 0 ? UnitSystem::English : UnitSystem::Metric; }
 

@@ -41,6 +41,9 @@ class ProjectValueScanner {
     // an empty bare value. On a fault the scanner stops where it is.
     ProjectValueFault next(ProjectValue& value);
 
+    // Whether the whole text has been read: a value read from here on is one the file lacks.
+    bool atEnd() const { return pos_ >= text_.size(); }
+
   private:
     ProjectValueFault readQuoted(std::string& out);
     void readBare(std::string& out);

@@ -2,6 +2,9 @@
 // reference equations or the sizing's fits, as CSV or JSON.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -61,6 +64,45 @@ TEST(CapillarySizeProperties, JsonPointsInEnglishUnits) {
         EXPECT_GT(point["liquidViscosityLbPerFtH"].get<double>(),
                   point["vaporViscosityLbPerFtH"].get<double>())
             << c.arguments;
+    }
+}
+
+// The JSON carries every figure of the CSV: each key has its column, with the same value.
+TEST(CapillarySizeProperties, JsonCarriesEveryColumnOfTheCsv) {
+    const std::pair<const char*, const char*> columns[] = {
+        {"temperature_F", "temperatureF"},
+        {"pressure_psia", "pressurePsia"},
+        {"liquid_density_lb_per_ft3", "liquidDensityLbPerFt3"},
+        {"vapor_density_lb_per_ft3", "vaporDensityLbPerFt3"},
+        {"liquid_enthalpy_Btu_per_lb", "liquidEnthalpyBtuPerLb"},
+        {"vapor_enthalpy_Btu_per_lb", "vaporEnthalpyBtuPerLb"},
+        {"latent_heat_Btu_per_lb", "latentHeatBtuPerLb"},
+        {"liquid_viscosity_lb_per_ft_h", "liquidViscosityLbPerFtH"},
+        {"vapor_viscosity_lb_per_ft_h", "vaporViscosityLbPerFtH"},
+    };
+    for (const std::string arguments :
+         {"--refrigerant R22 --temperature 40", "--refrigerant R134a --fits --temperature 100"}) {
+        const std::vector<std::string> csv = lines(capillarySize("--properties " + arguments).out);
+        ASSERT_EQ(csv.size(), 4u);
+        const auto split = [](const std::string& line) {
+            std::vector<std::string> cells;
+            std::istringstream in(line);
+            for (std::string cell; std::getline(in, cell, ',');) cells.push_back(cell);
+            return cells;
+        };
+        const std::vector<std::string> heading = split(csv[2]), row = split(csv[3]);
+        const auto point = nlohmann::json::parse(
+            capillarySize("--properties --json " + arguments).out)["points"][0];
+        ASSERT_EQ(heading.size(), std::size(columns)) << csv[2];
+        for (std::size_t i = 0; i < heading.size(); ++i) {
+            EXPECT_EQ(heading[i], columns[i].first);
+            ASSERT_TRUE(point.contains(columns[i].second)) << columns[i].second;
+            const std::string& shown = row[i];
+            const std::size_t decimals = shown.size() - shown.find('.') - 1;
+            EXPECT_NEAR(point[columns[i].second].get<double>(), std::stod(shown),
+                        0.5 * std::pow(10.0, -static_cast<int>(decimals)) + 1e-12)
+                << arguments << " " << heading[i];
+        }
     }
 }
 
@@ -136,7 +178,8 @@ TEST(CapillarySizeProperties, RefusesWhatItCannotShow) {
 TEST(CapillarySizeProperties, StatedRangesAreAccepted) {
     for (const std::string arguments :
          {"--refrigerant R22", "--refrigerant R410A --units si", "--refrigerant R507A",
-          "--refrigerant R404A --fits --units si", "--refrigerant R134a --fits"}) {
+          "--refrigerant R404A --fits --units si", "--refrigerant R134a --fits",
+          "--refrigerant R600a --units si"}) {
         const ProcessResult refused =
             capillarySize("--properties " + arguments + " --temperature 1000");
         ASSERT_EQ(refused.code, 1) << arguments;

@@ -138,13 +138,14 @@ TEST(CapillarySizeTubes, ListsTheCatalogueAtTheDesignFlow) {
         int code;
         std::size_t tubes;
         double firstBoreIn;
+        double toleranceIn;  // the default of the unit system, as the analysis window's
     };
     const Case cases[] = {
-        {kFirstExample, 0, 17, 0.026},
-        {kMetricExample, 0, 16, 0.5 / 25.4},
+        {kFirstExample, 0, 17, 0.026, 0.0008},
+        {kMetricExample, 0, 16, 0.5 / 25.4, 0.02 / 25.4},
         {"--refrigerant R22 --capacity 10 --evaporating 40 --condensing 120 --subcooling 10 "
          "--max-dp 1 --circuits 1",
-         2, 17, 0.026},
+         2, 17, 0.026, 0.0008},
     };
     for (const Case& c : cases) {
         const ProcessResult run = capillarySize(c.arguments + " --tubes --json");
@@ -153,7 +154,7 @@ TEST(CapillarySizeTubes, ListsTheCatalogueAtTheDesignFlow) {
         ASSERT_TRUE(json["raw"].contains("massFlowLbPerH")) << c.arguments;
         ASSERT_EQ(json["tubes"].size(), c.tubes) << c.arguments;
         EXPECT_NEAR(json["tubes"][0]["boreIn"].get<double>(), c.firstBoreIn, 1e-12);
-        EXPECT_NEAR(json["boreToleranceIn"].get<double>(), 0.02 / 25.4, 1e-12);
+        EXPECT_NEAR(json["boreToleranceIn"].get<double>(), c.toleranceIn, 1e-12);
         int suggested = 0;
         for (const auto& tube : json["tubes"]) suggested += tube["suggested"].get<bool>();
         EXPECT_EQ(suggested, 1) << c.arguments;
@@ -163,7 +164,7 @@ TEST(CapillarySizeTubes, ListsTheCatalogueAtTheDesignFlow) {
         text.out.find("\nCatalogue tubes at 182.2 lb/h per circuit, bore tolerance ±0.0008 in\n"),
         std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find("0.075      4.230     3.963     4.510     yes     4.609  <- suggested"),
+    EXPECT_NE(text.out.find("0.075      4.230     3.959     4.514     yes     4.609  <- suggested"),
               std::string::npos)
         << text.out;
 }
@@ -171,23 +172,43 @@ TEST(CapillarySizeTubes, ListsTheCatalogueAtTheDesignFlow) {
 TEST(CapillarySizeTubes, TheToleranceIsTheTubesOwnOption) {
     struct Case {
         std::string arguments;
+        int code;
         std::string error;
     };
+    const std::string range = "not a number from 0 to 0.0098 in (0.25 mm in Metric units)";
     const Case cases[] = {
-        {kFirstExample + " --bore-tolerance 0.001", "--bore-tolerance needs --tubes"},
-        {kFirstExample + " --tubes --bore-tolerance 0.5",
-         "--bore-tolerance must be a number from 0 to 0.0098 in (0.25 mm in Metric units)"},
-        {kFirstExample + " --tubes --bore-tolerance wide",
-         "--bore-tolerance must be a number from 0 to 0.0098 in (0.25 mm in Metric units)"},
-        {kRating + " --tubes", "--tubes cannot be combined with --rate"},
+        {kFirstExample + " --bore-tolerance 0.001", 64,
+         "capillary-size: --bore-tolerance needs --tubes"},
+        {kRating + " --tubes", 64, "capillary-size: --tubes cannot be combined with --rate"},
+        // A value outside the range is refused as any other value, not as a usage error.
+        {kFirstExample + " --tubes --bore-tolerance 0.01", 1,
+         "error: --bore-tolerance 0.01: " + range},
+        {kFirstExample + " --tubes --bore-tolerance wide", 1,
+         "error: --bore-tolerance wide: " + range},
+        {kMetricExample + " --tubes --bore-tolerance 0.26", 1,
+         "error: --bore-tolerance 0.26: " + range},
     };
     for (const Case& c : cases) {
         const ProcessResult run = capillarySize(c.arguments);
-        EXPECT_EQ(run.code, 64) << c.arguments;
-        EXPECT_EQ(run.out, "capillary-size: " + c.error + "\n") << c.arguments;
+        EXPECT_EQ(run.code, c.code) << c.arguments;
+        EXPECT_EQ(run.out, c.error + "\n") << c.arguments;
     }
+    const ProcessResult json =
+        capillarySize(kFirstExample + " --tubes --bore-tolerance 0.5 --json");
+    EXPECT_EQ(json.code, 1);
+    EXPECT_EQ(nlohmann::json::parse(json.out)["option"], "--bore-tolerance");
+
     const auto wider = jsonOf(kMetricExample + " --tubes --bore-tolerance 0.05");
     EXPECT_NEAR(wider["boreToleranceIn"].get<double>(), 0.05 / 25.4, 1e-12);
+    // The heading shows a tolerance finer than its usual decimals, and both ends of the range.
+    for (const auto& [tolerance, shown] :
+         {std::pair{"0.001", "±0.001 mm"}, {"0.25", "±0.25 mm"}, {"0", "±0.00 mm"}}) {
+        const ProcessResult run =
+            capillarySize(kMetricExample + " --tubes --bore-tolerance " + tolerance);
+        EXPECT_EQ(run.code, 0) << tolerance;
+        EXPECT_NE(run.out.find(std::string("bore tolerance ") + shown + "\n"), std::string::npos)
+            << run.out;
+    }
 }
 
 TEST(CapillarySizeRate, GivesTheFlowAndCapacityByEachModel) {
@@ -237,7 +258,7 @@ TEST(CapillarySizeRate, TheChartSaysWhereItDoesNotReach) {
         {kRating + " --bore 0.1 --tube-length 10", "covers bores of 0.026 to 0.090 in only"},
         {kRating + " --units si --bore 2.6 --tube-length 4 --evaporating 5 --condensing 45 "
                    "--subcooling 5",
-         "covers bores of 0.66 to 2.29 mm only"},
+         "covers bores of 0.67 to 2.28 mm only"},
         {kRating, "covers tubes 20 to 200 in long only"},
         {kRating + " --tube-length 1.6", "covers tubes 20 to 200 in long only"},
         {kRating + " --units si --bore 2 --tube-length 6 --evaporating 5 --condensing 45 "
@@ -246,7 +267,7 @@ TEST(CapillarySizeRate, TheChartSaysWhereItDoesNotReach) {
         {kRating + " --tube-length 13.9 --subcooling 31", "covers subcooling of 0 to 30 F only"},
         {kRating + " --units si --bore 2 --tube-length 4 --evaporating 5 --condensing 45 "
                    "--subcooling 17",
-         "covers subcooling of 0.0 to 16.7 K only"},
+         "covers subcooling of 0.0 to 16.6 K only"},
     };
     for (const auto& c : cases) {
         const auto json = jsonOf(c.arguments);
@@ -259,6 +280,18 @@ TEST(CapillarySizeRate, TheChartSaysWhereItDoesNotReach) {
     }
 }
 
+// The ends the chart's notes state, in Metric units, are ends the chart takes.
+TEST(CapillarySizeRate, TheChartTakesTheEndsItsNotesState) {
+    const std::string metric =
+        kRating + " --units si --evaporating 5 --condensing 45 --subcooling 5 --json";
+    for (const char* tube : {"--bore 0.67 --tube-length 0.51", "--bore 2.28 --tube-length 5.08",
+                             "--bore 2 --tube-length 4 --subcooling 16.6",
+                             "--bore 2 --tube-length 4 --subcooling 0"}) {
+        const auto json = jsonOf(metric + " " + tube);
+        EXPECT_TRUE(json["chart"].is_object()) << tube << ": " << json.dump();
+    }
+}
+
 // A rating is of a capillary: nothing wider than a quarter inch or shorter than 100 bores.
 TEST(CapillarySizeRate, RatesOnlyACapillary) {
     const struct {
@@ -268,7 +301,7 @@ TEST(CapillarySizeRate, RatesOnlyACapillary) {
          "--bore 10: above 0.25 in, the widest capillary bore"},
         {kRating + " --bore 1e300", "--bore 1e300: above 0.25 in, the widest capillary bore"},
         {kRating + " --bore 0.064 --tube-length 1e-9",
-         "--tube-length 1e-9: below 0.53 ft, 100 times the bore, the shortest capillary of this "
+         "--tube-length 1e-9: below 0.54 ft, 100 times the bore, the shortest capillary of this "
          "bore"},
         {kRating + " --units si --bore 7 --tube-length 2 --evaporating 5 --condensing 45 "
                    "--subcooling 5",
@@ -279,6 +312,8 @@ TEST(CapillarySizeRate, RatesOnlyACapillary) {
         EXPECT_EQ(run.code, 1) << c.arguments;
         EXPECT_EQ(nlohmann::json::parse(run.out)["error"], c.error) << c.arguments;
     }
+    // The shortest length stated is one the rating takes.
+    EXPECT_EQ(capillarySize(kRating + " --bore 0.064 --tube-length 0.54").code, 0);
 }
 
 TEST(CapillarySizeRate, SaysWhyTheHomogeneousModelCannotRate) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -328,6 +329,45 @@ TEST(CapillarySize, OutputThatCannotBeWrittenIsAFailure) {
     std::filesystem::remove(project);
 }
 
+// Standard error closed or full loses the messages, not the exit code: a rejected design, a
+// refused rating and a batch whose rows all reach their file.
+TEST(CapillarySize, StandardErrorThatCannotBeWrittenKeepsTheExitCode) {
+    const auto rows = std::filesystem::path(testing::TempDir()) / "stderr-rows.csv";
+    const auto sized = std::filesystem::path(testing::TempDir()) / "stderr-sized.csv";
+    std::ofstream(rows)
+        << "refrigerant,capacity,evaporating,condensing,subcooling,max_dp,circuits\n"
+           "R22,1,40,110,10,10,1\nR22,1,40,110,10,10,2\n";
+    const std::string sizer = CAPILLARY_SIZE_PATH;
+    const struct {
+        std::string command;
+        int code;
+    } cases[] = {
+        {sizer + " " + kFirstExample + " --capacity 99 2>&-", 1},
+        {sizer + " " + kFirstExample + " --capacity 99 2>/dev/full", 1},
+        {sizer + " " + kRating + " --bore 10 2>/dev/full", 1},
+        {sizer + " " + kRating + " --bore 10 2>&-", 1},
+        {sizer + " --batch '" + rows.string() + "' >'" + sized.string() + "' 2>&-", 0},
+        {sizer + " --batch '" + rows.string() + "' >'" + sized.string() + "' 2>/dev/full", 0},
+        {sizer + " 2>&-", 64},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = runShell("{ " + c.command + "; }");
+        EXPECT_EQ(run.code, c.code) << c.command << "\n" << run.out;
+    }
+    std::ifstream in(sized);
+    const std::string written{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_NE(written.find("R22,1,40,110,10,10,2,"), std::string::npos) << written;
+    std::filesystem::remove(rows);
+    std::filesystem::remove(sized);
+}
+
+// Without arguments there is nothing to size: the usage, as for any other wrong command line.
+TEST(CapillarySize, NoArgumentsPrintTheUsage) {
+    const ProcessResult run = capillarySize("</dev/null");
+    EXPECT_EQ(run.code, 64);
+    EXPECT_NE(run.out.find("Usage: capillary-size [OPTIONS]"), std::string::npos) << run.out;
+}
+
 TEST(CapillarySize, TextModeNamesTheFieldOnError) {
     const ProcessResult run = capillarySize(kFirstExample + " --circuits x");
     EXPECT_EQ(run.code, 1);
@@ -546,27 +586,79 @@ TEST_F(CapillarySizeProjectFile, ARefusedDesignNamesItsLine) {
     EXPECT_EQ(parsed["line"], 2);
 }
 
-// Saved values no typing check saw: a march no real tube could follow finds no bore.
-TEST_F(CapillarySizeProjectFile, ImpossibleDesignsFindNoBore) {
+// A saved value the window's fields could never hold is refused as typed options are, named by
+// its line; the unit line is one of the two systems, and a file cut short is no design.
+TEST_F(CapillarySizeProjectFile, ValuesNoFieldHoldsAreRefusedByTheirLine) {
+    using capillary::test_support::quotedValue;
+    using capillary::test_support::withValue;
+    const std::string english = capillary::test_support::goldenProject("english.cqz");
     struct Case {
-        const char *refrigerant, *evaporating, *condensing, *subcooling, *unit;
+        int line;
+        std::string value, out;
     };
-    for (const auto& [refrigerant, et, ct, sc, unit] :
-         {Case{"R22", "40", "110", "-1000", "0"}, Case{"R22", "230", "268", "40", "0"},
-          Case{"R404A", "40", "110", "10", "1"}, Case{"R22", "100.999", "110", "10", "0"},
-          Case{"R22", "40", "110", "-50", "0"}}) {
-        using capillary::test_support::quotedValue;
-        using capillary::test_support::withValue;
-        std::string design = withValue(kMetricProject, 1, quotedValue(refrigerant));
-        design = withValue(design, 3, quotedValue(et));
-        design = withValue(design, 4, quotedValue(ct));
-        design = withValue(design, 6, quotedValue(sc));
-        design = withValue(design, 23, unit);
-        const auto path = write("impossible.cqz", design);
+    const Case cases[] = {
+        {4, quotedValue("230"),
+         "error: condensing 230: above 150 F, the highest condensing temperature (Valid Range Is "
+         "80 to 150 F)\nfield: Txtct (line 4 of the project file)\n"},
+        {4, quotedValue("151"),
+         "error: condensing 151: above 150 F, the highest condensing temperature (Valid Range Is "
+         "80 to 150 F)\nfield: Txtct (line 4 of the project file)\n"},
+        {2, quotedValue("11"),
+         "error: capacity 11: above 10 tons, the largest capacity (Valid Range Is 1 to 10 Ton)\n"
+         "field: Txtcapacity (line 2 of the project file)\n"},
+        {2, quotedValue("-5"),
+         "error: capacity -5: the capacity field takes no minus sign (Valid Range Is 1 to 10 "
+         "Ton)\nfield: Txtcapacity (line 2 of the project file)\n"},
+        {2, quotedValue("inf"),
+         "error: capacity inf: not a number (Valid Range Is 1 to 10 Ton)\nfield: Txtcapacity "
+         "(line 2 of the project file)\n"},
+        {2, quotedValue("0x5"),
+         "error: capacity 0x5: not a number (Valid Range Is 1 to 10 Ton)\nfield: Txtcapacity "
+         "(line 2 of the project file)\n"},
+        {6, quotedValue("-50"),
+         "error: subcooling -50: the subcooling field takes no minus sign (Valid Range Is 0 to 20 "
+         "F)\nfield: Txtsc (line 6 of the project file)\n"},
+        // 40 and 110 read as Celsius: the unit line decides the design.
+        {23, "1",
+         "error: evaporating 40: above 12 C, the highest evaporating temperature (Valid Range Is "
+         "-40 to 12 C)\nfield: Txtet (line 3 of the project file)\n"},
+    };
+    for (const Case& c : cases) {
+        const auto path = write("out of range.cqz", withValue(english, c.line, c.value));
         const ProcessResult run = capillarySize("'" + path.string() + "'");
-        EXPECT_EQ(run.code, 2) << et << " " << ct << " " << sc;
-        EXPECT_EQ(run.out, "error: There is not any pipe size with this data.\n") << run.out;
+        EXPECT_EQ(run.code, 1) << c.value;
+        EXPECT_EQ(run.out, c.out) << c.value;
     }
+    const auto hot = write("hot.cqz", withValue(english, 4, quotedValue("230")));
+    const auto json = nlohmann::json::parse(capillarySize("'" + hot.string() + "' --json").out);
+    EXPECT_EQ(json["field"], "Txtct");
+    EXPECT_EQ(json["line"], 4);
+
+    for (const auto& [file, reason] :
+         {std::pair{english.substr(0, english.find("\r\n\r\n") + 2),
+                    "the file ends after line 8 of 23; it was cut short"},
+          {withValue(english, 23, "2147483647"),
+           "line 23 is no unit system, 0 or 1 (\"2147483647\")"},
+          {withValue(english, 23, "-1"), "line 23 is no unit system, 0 or 1 (\"-1\")"}}) {
+        const auto path = write("unopened.cqz", file);
+        const ProcessResult run = capillarySize("'" + path.string() + "'");
+        EXPECT_EQ(run.code, 1) << reason;
+        EXPECT_EQ(run.out, "capillary-size: Cannot open " + path.string() + ": " + reason + ".\n");
+    }
+}
+
+// Inside the fields' ranges a saved design that no bore meets keeps exit code 2.
+TEST_F(CapillarySizeProjectFile, ADesignWithoutABoreKeepsItsCode) {
+    using capillary::test_support::quotedValue;
+    using capillary::test_support::withValue;
+    std::string design = capillary::test_support::goldenProject("english.cqz");
+    design = withValue(design, 2, quotedValue("10"));
+    design = withValue(design, 4, quotedValue("120"));
+    design = withValue(design, 7, quotedValue("1"));
+    const auto path = write("no bore.cqz", design);
+    const ProcessResult run = capillarySize("'" + path.string() + "'");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.out, "error: There is not any pipe size with this data.\n");
 }
 
 TEST_F(CapillarySizeProjectFile, DesignOptionsDoNotMixWithAFile) {

@@ -77,4 +77,20 @@ TEST(ManualPages, FooterFieldsStandApart) {
     EXPECT_GT(pages, 0);
 }
 
+// The synopsis of a saved design lists every output option a sized design takes, and the report.
+TEST(ManualPages, SynopsisOfAProjectFileListsItsOptions) {
+    if (!run("command -v groff").ok) GTEST_SKIP() << "groff is not installed";
+    const std::string page = std::string(CAPILLARY_MAN_DIR) + "/capillary-size.1";
+    std::istringstream lines(run("groff -man -Tutf8 -rLL=300n -P-cbou '" + page + "'").text);
+    std::string synopsis;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("capillary-size FILE.cqz") != std::string::npos) synopsis = line;
+    }
+    ASSERT_FALSE(synopsis.empty());
+    for (const char* option :
+         {"[--json]", "[--bores]", "[--check]", "[--profile]", "[--tubes]", "[--report"}) {
+        EXPECT_NE(synopsis.find(option), std::string::npos) << option << " in " << synopsis;
+    }
+}
+
 }  // namespace

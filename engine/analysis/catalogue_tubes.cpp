@@ -96,8 +96,9 @@ std::span<const double> catalogueBoresIn(UnitSystem unit) {
     return kInchSeries;
 }
 
-CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, double boreToleranceIn) {
+CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, std::optional<double> toleranceIn) {
     const CalculatedDesign& c = analysis.calculated;
+    const double boreToleranceIn = toleranceIn.value_or(defaultBoreToleranceIn(c.unit));
     const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
     const UsualLengths usual = usualLengths(c.unit);
     // The middle on a logarithmic scale: length goes with about the fifth power of the bore.

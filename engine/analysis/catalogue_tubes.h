@@ -11,11 +11,16 @@
 
 namespace capillary {
 
-// Capillary tubing is drawn to about ±0.02 mm on its inside diameter.
-inline constexpr double kDefaultBoreToleranceIn = 0.02 / kMillimetresPerInch;
+// Capillary tubing is drawn to about ±0.02 mm on its inside diameter, which inch tubing
+// states as ±0.0008 in: the tolerance the window and the command line both start from, in
+// inches, as each unit system states it.
+constexpr double defaultBoreToleranceIn(UnitSystem unit) {
+    return unit == UnitSystem::Metric ? 0.02 / kMillimetresPerInch : 0.0008;
+}
 // The widest tolerance the table takes: half the smallest catalogue bore (0.5 mm), so that the
 // narrow end of every band is still a tube.
-inline constexpr double kMaxBoreToleranceIn = 0.25 / kMillimetresPerInch;
+inline constexpr double kMaxBoreToleranceMm = 0.25;
+inline constexpr double kMaxBoreToleranceIn = kMaxBoreToleranceMm / kMillimetresPerInch;
 
 // The bores capillary tubing is sold in: the inch series for English designs, the millimetre
 // series for Metric ones, in inches either way.
@@ -39,7 +44,7 @@ struct CatalogueTube {
 
 struct CatalogueTubes {
     std::vector<CatalogueTube> tubes;
-    double boreToleranceIn = kDefaultBoreToleranceIn;
+    double boreToleranceIn = 0.0;
     double massFlowLbPerH = 0.0;  // per circuit
     std::optional<std::size_t> suggestedIndex;
     // One sentence on the suggestion, in the design's units, or on why there is none.
@@ -48,8 +53,9 @@ struct CatalogueTubes {
 
 // Every catalogue bore of the design's unit system at its flow; the suggestion is the tube
 // whose band lies nearest the middle of the usual lengths (on a logarithmic scale, as length
-// goes with about the fifth power of the bore).
+// goes with about the fifth power of the bore). Without a tolerance, the default of the design's
+// unit system.
 CatalogueTubes catalogueTubes(const TubeAnalysis& analysis,
-                              double boreToleranceIn = kDefaultBoreToleranceIn);
+                              std::optional<double> boreToleranceIn = std::nullopt);
 
 }  // namespace capillary

@@ -26,7 +26,36 @@ std::string toChars(double value, std::chars_format format, int precision) {
     return std::string(buffer.data(), result.ptr);
 }
 
+double readBack(const std::string& text) {
+    double value = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+// `end` rounded at `decimals` toward `inward` (+1 up, -1 down). The scaled value may lose a
+// last bit on its way, so the text is checked against the end once read back and moved one
+// step further in when it fell outside.
+std::string formatRangeEnd(double end, int decimals, int inward) {
+    if (!std::isfinite(end)) return formatFixed(end, decimals);
+    const double scale = std::pow(10.0, decimals);
+    double steps = inward > 0 ? std::ceil(end * scale) : std::floor(end * scale);
+    std::string text = formatFixed(steps / scale, decimals);
+    if (inward > 0 ? readBack(text) < end : readBack(text) > end) {
+        steps += inward;
+        text = formatFixed(steps / scale, decimals);
+    }
+    return text;
+}
+
 }  // namespace
+
+std::string formatLowestEnd(double lowest, int decimals) {
+    return formatRangeEnd(lowest, decimals, +1);
+}
+
+std::string formatHighestEnd(double highest, int decimals) {
+    return formatRangeEnd(highest, decimals, -1);
+}
 
 std::string formatFixed(double value, int decimals) {
     if (!std::isfinite(value)) return toChars(value, std::chars_format::fixed, decimals);
@@ -42,34 +71,7 @@ std::string formatFixed(double value, int decimals) {
     return text;
 }
 
-double roundHalfAway(double value, int decimals) {
-    std::string text = formatFixed(value, decimals);
-    double rounded = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), rounded);
-    return rounded;
-}
-
-namespace {
-
-// Rounds to the nearest displayable value and, where that lies on the wrong side of `value`
-// (read back as a user would type it), takes the neighbour one last digit towards `direction`.
-std::string formatFixedTowards(double value, int decimals, double direction) {
-    std::string text = formatFixed(value, decimals);
-    if (!std::isfinite(value)) return text;
-    const double shown = roundHalfAway(value, decimals);
-    if ((shown - value) * direction >= 0.0) return text;
-    return formatFixed(shown + direction * std::pow(10.0, -decimals), decimals);
-}
-
-}  // namespace
-
-std::string formatFixedAtLeast(double value, int decimals) {
-    return formatFixedTowards(value, decimals, 1.0);
-}
-
-std::string formatFixedAtMost(double value, int decimals) {
-    return formatFixedTowards(value, decimals, -1.0);
-}
+double roundHalfAway(double value, int decimals) { return readBack(formatFixed(value, decimals)); }
 
 std::string formatPlainDecimal(double value) {
     if (value == 0.0) return "0";

@@ -9,14 +9,14 @@ namespace capillary {
 // engineers round by hand; a value that rounds to zero is shown without a minus sign.
 std::string formatFixed(double value, int decimals);
 
-// The end of a stated range with `decimals` digits, rounded inward so that the figure shown lies
-// inside the range: the smallest displayable value at or above `value` (a range's low end), or
-// the largest at or below it (its high end).
-std::string formatFixedAtLeast(double value, int decimals);
-std::string formatFixedAtMost(double value, int decimals);
-
 // The number formatFixed shows, as a double.
 double roundHalfAway(double value, int decimals);
+
+// The ends of a range as fixed-point text that stays inside it: the lowest rounded up, the
+// highest rounded down, so that every value a stated range shows is one it holds ("-63.67 to
+// 203.26" at one decimal is "-63.6 to 203.2"). Read back, each text lies within its end.
+std::string formatLowestEnd(double lowest, int decimals);
+std::string formatHighestEnd(double highest, int decimals);
 
 // The shortest plain decimal that reads back as `value`, without exponent or trailing zeros:
 // 2.2 gives "2.2", 4.0 gives "4", 0.5 gives "0.5".

@@ -7,15 +7,16 @@
 namespace capillary {
 namespace {
 
-// "0.026 to 0.090 in", in the design's units.
+// "0.026 to 0.090 in", in the design's units; rounded inward, so that the ends stated are
+// ends the chart takes.
 std::string spanText(const ChartSpan& span, double toMetric, int metricDecimals,
                      std::string_view metricUnit, int englishDecimals, std::string_view englishUnit,
                      UnitSystem unit) {
     const bool metric = unit == UnitSystem::Metric;
     const double factor = metric ? toMetric : 1.0;
     const int decimals = metric ? metricDecimals : englishDecimals;
-    return formatFixed(span.lowest * factor, decimals) + " to " +
-           formatFixed(span.highest * factor, decimals) + " " +
+    return formatLowestEnd(span.lowest * factor, decimals) + " to " +
+           formatHighestEnd(span.highest * factor, decimals) + " " +
            std::string(metric ? metricUnit : englishUnit);
 }
 

@@ -78,8 +78,8 @@ std::optional<std::string> capillaryLengthReason(double boreIn, double lengthFt,
     const double shortestFt = kShortestCapillaryInBores * boreIn / kInchesPerFoot;
     if (!(lengthFt < shortestFt)) return std::nullopt;
     return "below " +
-           (unit == UnitSystem::Metric ? formatFixed(shortestFt * kMetrePerFoot, 2) + " m"
-                                       : formatFixed(shortestFt, 2) + " ft") +
+           (unit == UnitSystem::Metric ? formatLowestEnd(shortestFt * kMetrePerFoot, 2) + " m"
+                                       : formatLowestEnd(shortestFt, 2) + " ft") +
            ", " + formatPlainDecimal(kShortestCapillaryInBores) +
            " times the bore, the shortest capillary of this bore";
 }

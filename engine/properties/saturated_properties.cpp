@@ -34,9 +34,9 @@ SaturatedProperties fromFits(const PropertyFits& f, double tF) {
 // "-63.6 F to 204.8 F (-53.1 C to 96.1 C)", each end rounded inward; `to` joins the ends.
 std::string spanText(TemperatureSpanF span, const std::string& to = " to ") {
     const auto metric = [](double f) { return toMetric(Quantity::Temperature, f); };
-    return formatFixedAtLeast(span.lowF, 1) + " F" + to + formatFixedAtMost(span.highF, 1) +
-           " F (" + formatFixedAtLeast(metric(span.lowF), 1) + " C" + to +
-           formatFixedAtMost(metric(span.highF), 1) + " C)";
+    return formatLowestEnd(span.lowF, 1) + " F" + to + formatHighestEnd(span.highF, 1) + " F (" +
+           formatLowestEnd(metric(span.lowF), 1) + " C" + to +
+           formatHighestEnd(metric(span.highF), 1) + " C)";
 }
 
 Failure noRefrigerant() { return {FailureKind::OutOfRange, "no refrigerant is chosen"}; }

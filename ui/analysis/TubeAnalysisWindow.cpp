@@ -412,7 +412,8 @@ void TubeAnalysisWindow::showDesign(const CalculatedDesign& design) {
     showChart(boreChart_, makeBoreChart(a));
 
     {
-        const ToleranceSetting setting = toleranceSetting(kDefaultBoreToleranceIn, design.unit);
+        const ToleranceSetting setting =
+            toleranceSetting(defaultBoreToleranceIn(design.unit), design.unit);
         const QSignalBlocker resetting(tolerance_);
         tolerance_->setSuffix(QStringLiteral(" ") + toQString(setting.unit));
         tolerance_->setDecimals(setting.decimals);

@@ -55,11 +55,19 @@ constexpr SavedCaption kSavedCaptions[] = {
     {&ProjectCaptions::Lbl19, &FrmmainControls::Lbl19},
 };
 
+// A name typed without an extension is meant as a project file; with ".cqz" the open dialog's
+// filter and the desktop's file type find it again.
+QString withProjectSuffix(const QString& fileName) {
+    if (!QFileInfo(fileName).suffix().isEmpty()) return fileName;
+    return fileName + QStringLiteral(".cqz");
+}
+
 }  // namespace
 
 void Frmmain::Frmmain_save_Click() {
-    const auto fileName = services_.chooseFileToSave(this, {lastFileName_, kProjectFilter, {}});
-    if (fileName) saveProjectFile(*fileName);
+    const auto fileName =
+        services_.chooseFileToSave(this, {lastFileName_, kProjectFilter, QStringLiteral("cqz")});
+    if (fileName) saveProjectFile(withProjectSuffix(*fileName));
 }
 
 void Frmmain::Frmmain_open_Click() {

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/analysis/analysis_rows.h"
 #include "engine/analysis/design_conditions.h"
+#include "engine/core/fixed_point.h"
 #include "engine/flow/tube_rating.h"
 #include "testing/worked_examples.h"
 
@@ -49,6 +51,18 @@ TEST(CatalogueTubes, NoLengthForAnyBoreSaysWhy) {
               "No catalogue bore has a length at this flow by the homogeneous model: the "
               "evaporating temperature is not below the liquid's inlet temperature (condensing "
               "less subcooling).");
+}
+
+// One default tolerance per unit system, and it is the one shown: the value at the setting's
+// decimals is the value the bands are drawn with, in the window as on the command line.
+TEST(CatalogueTubes, TheDefaultToleranceIsTheOneShown) {
+    for (UnitSystem unit : {UnitSystem::English, UnitSystem::Metric}) {
+        const double tolerance = catalogueTubes(analyseTube(firstDesign(unit))).boreToleranceIn;
+        EXPECT_EQ(tolerance, defaultBoreToleranceIn(unit));
+        const ToleranceSetting setting = toleranceSetting(tolerance, unit);
+        EXPECT_DOUBLE_EQ(toleranceInches(roundHalfAway(setting.value, setting.decimals), unit),
+                         tolerance);
+    }
 }
 
 // The tolerance band brackets the nominal length and, relative to it, widens as the bore

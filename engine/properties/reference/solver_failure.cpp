@@ -26,11 +26,11 @@ std::string residualText(double relativeValue) {
 }
 
 std::string kelvinRangeText(double lowK, double highK) {
-    return formatFixedAtLeast(lowK, 2) + " K to " + formatFixedAtMost(highK, 2) + " K";
+    return formatLowestEnd(lowK, 2) + " K to " + formatHighestEnd(highK, 2) + " K";
 }
 
 std::string kiloPascalRangeText(double lowPa, double highPa) {
-    return formatFixedAtLeast(lowPa / 1e3, 3) + " kPa to " + formatFixedAtMost(highPa / 1e3, 3) +
+    return formatLowestEnd(lowPa / 1e3, 3) + " kPa to " + formatHighestEnd(highPa / 1e3, 3) +
            " kPa";
 }
 

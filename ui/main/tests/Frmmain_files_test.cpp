@@ -45,7 +45,7 @@ class FrmmainFilesTest : public QObject {
     void metricFileSwitchesAnEnglishWindow();
     void pressureDropShowsRoundedToTheFilesSystem_data();
     void pressureDropShowsRoundedToTheFilesSystem();
-    void shortFilesAndEmptyFieldsOpen();
+    void longTextsAndEmptyFieldsOpen();
     void cancellingEitherDialogChangesNothing();
     void refusedFilesLeaveTheWindowAsItWas_data();
     void refusedFilesLeaveTheWindowAsItWas();
@@ -107,10 +107,16 @@ void FrmmainFilesTest::savesTheLayoutOfAFreshWindowByteForByte() {
     const FileDialogRequest& asked = fixture.services().saveRequests.at(0);
     QCOMPARE(asked.filter, QStringLiteral("tolmerk capillary tube design(*.cqz)"));
     QCOMPARE(asked.startName, QString());
-    // The next dialog starts at the file of the last save; the name is used as chosen.
+    QCOMPARE(asked.defaultSuffix, QStringLiteral("cqz"));
+    // The next dialog starts at the file of the last save; a name without an extension gets
+    // ".cqz", one with another extension is used as chosen.
     saveAs(path("no extension"));
     QCOMPARE(fixture.services().saveRequests.at(1).startName, path("design.cqz"));
-    QCOMPARE(read(path("no extension")), kFreshEnglishFile);
+    QCOMPARE(read(path("no extension.cqz")), kFreshEnglishFile);
+    QVERIFY(!QFile::exists(path("no extension")));
+    saveAs(path("design.txt"));
+    QCOMPARE(fixture.services().saveRequests.at(2).startName, path("no extension.cqz"));
+    QCOMPARE(read(path("design.txt")), kFreshEnglishFile);
     QVERIFY(fixture.services().messages.empty());
 }
 
@@ -206,25 +212,20 @@ void FrmmainFilesTest::pressureDropShowsRoundedToTheFilesSystem() {
     QCOMPARE(fixture.text("Cmbdpd"), shown);
 }
 
-void FrmmainFilesTest::shortFilesAndEmptyFieldsOpen() {
+void FrmmainFilesTest::longTextsAndEmptyFieldsOpen() {
     fixture.switchUnits(UnitSystem::Metric);
-    // 22 lines: the missing unit system reads as English.
-    QByteArray shortFile = kFreshEnglishFile;
-    shortFile.chop(3);
-    openFile(write("short.cqz", shortFile));
-    QCOMPARE(fixture.session().unit, UnitSystem::English);
-    QCOMPARE(fixture.text("Lbl2"), QStringLiteral("System Capacity (tons) :"));
     // Texts longer than a field lets the user type open whole: the limit is on typing.
     QByteArray longTexts = kFreshEnglishFile;
     longTexts.replace("\"40\"", "\"40.0000\"");
     openFile(write("long.cqz", longTexts));
+    QCOMPARE(fixture.session().unit, UnitSystem::English);
     QCOMPARE(fixture.text("Txtet"), QStringLiteral("40.0000"));
-    // Eight lines: the inputs only; the captions stay as they are.
-    const QByteArray inputsOnly = kFreshEnglishFile.left(kFreshEnglishFile.indexOf("\r\n\r\n"));
-    openFile(write("inputs.cqz", inputsOnly));
-    QCOMPARE(fixture.text("Lbl9"), QStringLiteral("No of Circuit :"));
-    QCOMPARE(fixture.text("Lbl19"), QStringLiteral("Ft "));
-    QCOMPARE(fixture.text("Txtcircuit"), QStringLiteral("1"));
+    // Values outside the fields' ranges open as saved; the Calculate command judges them.
+    QByteArray hot = kFreshEnglishFile;
+    hot.replace("\"110\"", "\"230\"");
+    openFile(write("hot.cqz", hot));
+    QVERIFY(fixture.services().messages.empty());
+    QCOMPARE(fixture.text("Txtct"), QStringLiteral("230"));
 
     // Saved with no refrigerant and no pressure drop: both open empty, the rest applies.
     fixture.pick("Cmbrt", "R22");
@@ -271,6 +272,17 @@ void FrmmainFilesTest::refusedFilesLeaveTheWindowAsItWas_data() {
         << badUnit << "Cannot open bad.cqz: line 23 is not a whole number (\"SI\").";
     QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)
                             << "Cannot open bad.cqz: the file holds binary data.";
+    // Cut short: without its unit system, or with the inputs only.
+    QTest::newRow("22 lines") << kMetricFile.left(kMetricFile.lastIndexOf("1\r\n"))
+                              << "Cannot open bad.cqz: the file ends after line 22 of 23; it was "
+                                 "cut short.";
+    QTest::newRow("8 lines") << kFreshEnglishFile.left(kFreshEnglishFile.indexOf("\r\n\r\n"))
+                             << "Cannot open bad.cqz: the file ends after line 8 of 23; it was "
+                                "cut short.";
+    QByteArray otherUnit = kMetricFile;
+    otherUnit.replace("1\r\n1\r\n", "1\r\n2\r\n");
+    QTest::newRow("unit 2") << otherUnit
+                            << "Cannot open bad.cqz: line 23 is no unit system, 0 or 1 (\"2\").";
 }
 
 void FrmmainFilesTest::refusedFilesLeaveTheWindowAsItWas() {
