@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/analysis/figure_texts.h"
 #include "engine/analysis/property_table.h"
 #include "engine/core/fixed_point.h"
 #include "engine/core/numeric_text.h"
@@ -85,10 +86,7 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
         const auto point = propertyPoint(refrigerant, temperaturesF[i], basis);
         if (!point) {
             const auto span = referenceSpanF(refrigerant);
-            const auto shown = [&](double f) {
-                return formatFixed(metric ? toMetric(Quantity::Temperature, f) : f, 1) +
-                       (metric ? " C" : " F");
-            };
+            const auto shown = [&](double f) { return temperatureText(f, request.unit); };
             return reject({"--temperature", "--temperature " + quoted(request.temperatures[i]) +
                                                 ": outside the reference equations of " +
                                                 request.refrigerant + ", " + shown(span->lowF) +

@@ -23,7 +23,7 @@ void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, std::FILE
     fmt::print(out, "\nCatalogue tubes at {} per circuit, bore tolerance ±{} {}\n",
                figureText(Figure::MassFlow, tubes.massFlowLbPerH, unit),
                formatFixed(tolerance.value, tolerance.decimals), tolerance.unit);
-    const std::string boreUnit = unit == UnitSystem::Metric ? "(mm)" : "(in)";
+    const std::string boreUnit = "(" + std::string(figureFormat(Figure::Bore, unit).unit) + ")";
     const std::string lengthUnit = "(" + std::string(figureFormat(Figure::Length, unit).unit) + ")";
     fmt::print(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}\n", "Bore", "Length", "Short", "Long",
                "Chokes", "Chart", "Note");
