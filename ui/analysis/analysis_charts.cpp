@@ -91,13 +91,13 @@ void padLogAxis(QLogValueAxis* axis, Span span) {
 }
 
 // Five labels a decade, for figures that span less than one: few enough to stay whole on a
-// narrow chart.
+// narrow chart. The ends fall on tenths of a decade, close around the figures.
 void padFifthsAxis(QLogValueAxis* axis, Span span) {
     if (span.empty() || !(span.low > 0)) span = {1, 10};
-    const double fifth = std::pow(10.0, 0.2);
-    axis->setBase(fifth);
-    axis->setRange(std::pow(fifth, std::floor(std::log(span.low / 1.05) / std::log(fifth))),
-                   std::pow(fifth, std::ceil(std::log(span.high * 1.05) / std::log(fifth))));
+    const double tenth = std::pow(10.0, 0.1);
+    axis->setBase(tenth * tenth);
+    axis->setRange(std::pow(tenth, std::floor(std::log(span.low / 1.05) / std::log(tenth))),
+                   std::pow(tenth, std::ceil(std::log(span.high * 1.05) / std::log(tenth))));
     axis->setMinorTickCount(0);
 }
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QSvgGenerator>
 #include <QWidget>
@@ -83,6 +84,11 @@ std::optional<QByteArray> renderCharts(const std::vector<ChartView>& charts, con
     QWidget sheet;
     sheet.setAttribute(Qt::WA_DontShowOnScreen);
     sheet.setFont(font);
+    // A white sheet, as a report's page is.
+    QPalette white = sheet.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    sheet.setPalette(white);
     auto* layout = new QHBoxLayout(&sheet);
     layout->setContentsMargins(6, 0, 6, 6);
     for (const ChartView& chart : charts) {

@@ -17,9 +17,7 @@ constexpr double kStaleOpacity = 0.45;
 // and through the panel's pointedAt.
 class ReadOutView : public QChartView {
   public:
-    explicit ReadOutView(ChartPanel* panel) : panel_(panel) {
-        viewport()->setMouseTracking(true);
-    }
+    explicit ReadOutView(ChartPanel* panel) : panel_(panel) { viewport()->setMouseTracking(true); }
 
   protected:
     void mouseMoveEvent(QMouseEvent* event) override {
