@@ -38,9 +38,9 @@ std::optional<OpinionFigures> opinionFigures(const TubeAnalysis& analysis) {
     const double ratedTons = rating ? rating->flow.capacityTons : missing;
     const double chartFlow = chartRating ? chartRating->massFlowLbPerH : missing;
     const double chartTons = chartRating ? chartRating->capacityTons : missing;
-    return OpinionFigures{*opinion,   conditions,  chokedAtInlet, homogeneousLength,
-                          chartLengthFt, rating,    chartRating,   ratedFlow,
-                          ratedTons,  chartFlow,   chartTons};
+    return OpinionFigures{*opinion,      conditions, chokedAtInlet, homogeneousLength,
+                          chartLengthFt, rating,     chartRating,   ratedFlow,
+                          ratedTons,     chartFlow,  chartTons};
 }
 
 OpinionCurves opinionCurves(const TubeAnalysis& analysis) {

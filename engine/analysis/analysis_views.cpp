@@ -1,13 +1,12 @@
 #include "engine/analysis/analysis_views.h"
 
 #include <cmath>
-#include <tuple>
 
 #include "engine/analysis/analysis_figures.h"
 #include "engine/analysis/analysis_rows.h"
 #include "engine/analysis/catalogue_tubes.h"
-#include "engine/analysis/figure_texts.h"
 #include "engine/analysis/property_table.h"
+#include "engine/core/figures.h"
 #include "engine/sizing/Mdlfitting.h"
 
 namespace capillary {
@@ -85,19 +84,20 @@ double length(double feet, UnitSystem unit) { return figureValue(Figure::Length,
 TableView boreTable(const TubeAnalysis& analysis) {
     const UnitSystem unit = analysis.calculated.unit;
     TableView table;
-    table.columns = {
-        {"Bore", "in", {}},
-        column("Bore", Figure::BoreMillimetres, unit),
-        column("Velocity", Figure::Velocity, unit, "Mean velocity in the tube, by the sizing model"),
-        column("Length", Figure::Length, unit,
-               "Length the sizing model gives the bore for the design's flow"),
-        column("Total drop", Figure::PressureDrop, unit,
-               "Pressure drop from the condensing to the evaporating pressure"),
-        column("Drop per length", Figure::Gradient, unit,
-               "Total drop over the length: the pressure gradient"),
-        column("Meets the\nlimit", "Meets the limit: the pressure gradient is below the design's "
-                                   "maximum drop per length; the narrowest such bore is the line "
-                                   "size")};
+    table.columns = {{"Bore", "in", {}},
+                     column("Bore", Figure::BoreMillimetres, unit),
+                     column("Velocity", Figure::Velocity, unit,
+                            "Mean velocity in the tube, by the sizing model"),
+                     column("Length", Figure::Length, unit,
+                            "Length the sizing model gives the bore for the design's flow"),
+                     column("Total drop", Figure::PressureDrop, unit,
+                            "Pressure drop from the condensing to the evaporating pressure"),
+                     column("Drop per length", Figure::Gradient, unit,
+                            "Total drop over the length: the pressure gradient"),
+                     column("Meets the\nlimit",
+                            "Meets the limit: the pressure gradient is below the design's "
+                            "maximum drop per length; the narrowest such bore is the line "
+                            "size")};
     for (const BoreRowTexts& r : boreRowTexts(analysis)) {
         const std::string meets = r.chosen ? "yes, line size" : r.meetsLimit ? "yes" : "no";
         table.rows.push_back({{r.boreInches, r.boreMillimetres, r.velocity, r.length,
@@ -134,10 +134,9 @@ ChartView boreChart(const TubeAnalysis& analysis) {
 
     if (realLength(analysis.shortestLengthFt)) {
         const double shortest = length(analysis.shortestLengthFt, unit);
-        ChartSeries limit =
-            rule("Shortest tube the limit allows: " +
-                     figureText(Figure::Length, analysis.shortestLengthFt, unit),
-                 Rule::Horizontal, shortest, SeriesColour::Choke, 1.5);
+        ChartSeries limit = rule("Shortest tube the limit allows: " +
+                                     figureText(Figure::Length, analysis.shortestLengthFt, unit),
+                                 Rule::Horizontal, shortest, SeriesColour::Choke, 1.5);
         limit.mark = kLimitMark;
         chart.series.push_back(std::move(limit));
     }
@@ -162,9 +161,11 @@ TableView catalogueTable(const CatalogueTubes& tubes, UnitSystem unit) {
         column("Bore", Figure::Bore, unit, "The catalogue bore"),
         column("Length", Figure::Length, unit,
                "The homogeneous model's length that passes exactly the design flow"),
-        column("Chokes", "Chokes: the flow reaches the speed of sound before the evaporating "
-                         "temperature; the length is then the critical length"),
-        column("Band from", Figure::Length, unit, "Band: the length at the bore less the tolerance"),
+        column("Chokes",
+               "Chokes: the flow reaches the speed of sound before the evaporating "
+               "temperature; the length is then the critical length"),
+        column("Band from", Figure::Length, unit,
+               "Band: the length at the bore less the tolerance"),
         column("Band to", Figure::Length, unit, "Band: the length at the bore plus the tolerance"),
         column("ASHRAE chart", Figure::Length, unit,
                "The ASHRAE chart's length for the design flow (R22 only)"),
@@ -191,8 +192,8 @@ ChartView catalogueChart(const CatalogueTubes& tubes, UnitSystem unit) {
     const auto readOutOf = [unit](const CatalogueTube& t, double at) {
         return boreReadOut(t.boreIn, unit, at, unit);
     };
-    ChartSeries band = series("Band of the bore tolerance", SeriesColour::Length,
-                              SeriesStyle::Band, 1);
+    ChartSeries band =
+        series("Band of the bore tolerance", SeriesColour::Length, SeriesStyle::Band, 1);
     ChartSeries nominal = series("Length for the design flow", SeriesColour::Length);
     ChartSeries points = series("Catalogue bore", SeriesColour::Length, SeriesStyle::Marker, 6);
     points.mark = "Tubes";
@@ -245,8 +246,9 @@ TableView stepTable(const std::optional<HomogeneousFlow>& flow, double sizedLeng
         column("Velocity", Figure::Velocity, unit, "Velocity of the homogeneous mixture"),
         column("Reynolds\nnumber", "Reynolds number of the mixture"),
         column("From the inlet", Figure::Length, unit, "Length from the tube inlet to the point"),
-        column("Point", "Choke: the flow reaches the speed of sound of the mixture, so no longer "
-                        "tube carries it further down in pressure")};
+        column("Point",
+               "Choke: the flow reaches the speed of sound of the mixture, so no longer "
+               "tube carries it further down in pressure")};
     if (!flow) return table;
     for (const ProfileRowTexts& r : profileRowTexts(*flow, sizedLengthFt, unit)) {
         TableRow row;
@@ -298,10 +300,9 @@ ChartView profileChart(const HomogeneousFlow& flow, double sizedLengthFt, UnitSy
         }
     }
     if (realLength(sizedLengthFt)) {
-        ChartSeries end = rule("Sized tube ends (" +
-                                   figureText(Figure::Length, sizedLengthFt, unit) + ")",
-                               Rule::Vertical, length(sizedLengthFt, unit), SeriesColour::Sized,
-                               1.5);
+        ChartSeries end =
+            rule("Sized tube ends (" + figureText(Figure::Length, sizedLengthFt, unit) + ")",
+                 Rule::Vertical, length(sizedLengthFt, unit), SeriesColour::Sized, 1.5);
         end.mark = kSizedEndMark;
         chart.series.push_back(std::move(end));
     }
@@ -389,8 +390,8 @@ TableView refrigerantTable(const RefrigerantTableTexts& texts, UnitSystem unit) 
         table.columns.push_back(column("Dew\npressure", Figure::SaturationPressure, unit,
                                        "Absolute pressure at which the last liquid boils away"));
     } else {
-        table.columns.push_back(column("Pressure", Figure::SaturationPressure, unit,
-                                       "Absolute saturation pressure"));
+        table.columns.push_back(
+            column("Pressure", Figure::SaturationPressure, unit, "Absolute saturation pressure"));
     }
     const TableColumn rest[] = {
         column("Liquid\ndensity", Figure::Density, unit, "Density of the saturated liquid"),
@@ -440,11 +441,11 @@ AlongView alongView(const TubeAnalysis& analysis, int index, bool picked) {
     AlongView view;
     view.title = profileSentence(analysis, index, picked, flow);
     if (flow) {
-        view.pressure = profileChart(
-            *flow, sizedFt, unit, "Pressure and temperature",
-            {"Pressure", Figure::Pressure, [](const FlowProfilePoint& p) { return p.pressurePsia; }},
-            {"Temperature", Figure::Temperature,
-             [](const FlowProfilePoint& p) { return p.temperatureF; }});
+        view.pressure = profileChart(*flow, sizedFt, unit, "Pressure and temperature",
+                                     {"Pressure", Figure::Pressure,
+                                      [](const FlowProfilePoint& p) { return p.pressurePsia; }},
+                                     {"Temperature", Figure::Temperature,
+                                      [](const FlowProfilePoint& p) { return p.temperatureF; }});
         view.quality = profileChart(
             *flow, sizedFt, unit, "Quality and velocity",
             {"Quality", Figure::Quality, [](const FlowProfilePoint& p) { return p.quality; }},

@@ -71,9 +71,9 @@ struct ChartSeries {
     std::string mark;  // a name a reader (or a test) finds the series by; empty for a curve
     SeriesStyle style = SeriesStyle::Line;
     SeriesColour colour = SeriesColour::Length;
-    double size = 2;        // a line's width or a marker's diameter, pixels
-    bool listed = true;     // named in the legend
-    bool rightAxis = false;  // against the second y axis
+    double size = 2;                 // a line's width or a marker's diameter, pixels
+    bool listed = true;              // named in the legend
+    bool rightAxis = false;          // against the second y axis
     std::vector<ChartPoint> points;  // a band's upper edge
     std::vector<ChartPoint> lower;   // a band's lower edge
     Rule rule = Rule::None;

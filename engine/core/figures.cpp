@@ -13,8 +13,8 @@ struct FigureRow {
     Figure figure;
     FigureFormat english;
     FigureFormat metric;
-    double factor;                         // Metric per English unit
-    double (*convert)(double) = nullptr;   // instead of the factor, where there is an offset
+    double factor;                        // Metric per English unit
+    double (*convert)(double) = nullptr;  // instead of the factor, where there is an offset
 };
 
 double metricTemperature(double f) { return toMetric(Quantity::Temperature, f); }
@@ -47,10 +47,7 @@ constexpr FigureRow kFigures[] = {
     {Figure::Density, {"lb/ft³", 4, 0}, {"kg/m³", 4, 0}, kKgPerM3PerLbPerFt3},
     // Enthalpies to fixed decimals: on the IIR reference state they pass near zero.
     {Figure::Enthalpy, {"Btu/lb", 0, 2}, {"kJ/kg", 0, 2}, kJoulePerKgPerBtuPerLb / 1000},
-    {Figure::Viscosity,
-     {"lb/(ft·h)", 4, 0},
-     {"µPa·s", 4, 0},
-     1e6 / kLbPerFtHourPerPascalSecond},
+    {Figure::Viscosity, {"lb/(ft·h)", 4, 0}, {"µPa·s", 4, 0}, 1e6 / kLbPerFtHourPerPascalSecond},
 };
 
 const FigureRow& figureRow(Figure figure) {

@@ -30,11 +30,9 @@ TEST(AnalysisViews, EveryRowFillsItsColumns) {
         SCOPED_TRACE(c.name);
         const TubeAnalysis analysis = analyseTube(c.design);
         const int shown = analysis.chosenIndex.value_or(kBoreCount);
-        const TableView tables[] = {boresView(analysis).table,
-                                    tubesView(analysis, 0.0008).table,
+        const TableView tables[] = {boresView(analysis).table, tubesView(analysis, 0.0008).table,
                                     alongView(analysis, shown, false).steps,
-                                    opinionView(analysis).table,
-                                    refrigerantView(c.design).table};
+                                    opinionView(analysis).table, refrigerantView(c.design).table};
         for (const TableView& table : tables) {
             for (const TableRow& row : table.rows) {
                 EXPECT_EQ(row.cells.size(), table.columns.size()) << row.cells.front();

@@ -50,7 +50,7 @@ TEST(FigureTexts, ShownFiguresRoundHalfAwayFromZero) {
         const char* number;
     };
     const Case cases[] = {
-        {Figure::Bore, 1.25, UnitSystem::Metric, "1.3"},      // not "1.2"
+        {Figure::Bore, 1.25, UnitSystem::Metric, "1.3"},       // not "1.2"
         {Figure::Bore, 0.0625, UnitSystem::English, "0.063"},  // not "0.062"
         {Figure::Length, 22.125, UnitSystem::English, "22.13"},
         {Figure::Temperature, -0.25, UnitSystem::Metric, "-0.3"},
