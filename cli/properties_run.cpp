@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/analysis/figure_texts.h"
 #include "engine/analysis/property_table.h"
 #include "engine/core/fixed_point.h"
 #include "engine/core/numeric_text.h"

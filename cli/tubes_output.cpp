@@ -40,7 +40,7 @@ void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, std::FILE
     printTo(out, "\nCatalogue tubes at {} per circuit, bore tolerance ±{} {}\n",
             figureText(Figure::MassFlow, tubes.massFlowLbPerH, unit), toleranceText(tolerance),
             tolerance.unit);
-    const std::string boreUnit = unit == UnitSystem::Metric ? "(mm)" : "(in)";
+    const std::string boreUnit = "(" + std::string(figureFormat(Figure::Bore, unit).unit) + ")";
     const std::string lengthUnit = "(" + std::string(figureFormat(Figure::Length, unit).unit) + ")";
     printTo(out, "{:<6} {:>9} {:>9} {:>9} {:>7} {:>9}  {}\n", "Bore", "Length", "Short", "Long",
             "Chokes", "Chart", "Note");

@@ -1,5 +1,7 @@
 #include "engine/analysis/analysis_rows.h"
 
+#include "engine/analysis/analysis_figures.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -20,10 +22,6 @@ void addNote(std::string& note, std::string_view more) {
     if (!note.empty()) note += "; ";
     note += more;
 }
-
-// The flows of the second opinion's chart: a quarter to four times the design's.
-constexpr int kCurveSteps = 6;      // each side of the design flow
-constexpr double kCurveStep = 3.0;  // steps per doubling
 
 }  // namespace
 
@@ -114,28 +112,23 @@ std::string profileSentence(const TubeAnalysis& analysis, int index, bool picked
 
 OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
     OpinionTexts out;
-    const auto opinion = secondOpinionOnChosen(analysis);
-    if (!opinion) return out;
+    const std::optional<OpinionFigures> figures = opinionFigures(analysis);
+    if (!figures) return out;
     const CalculatedDesign& c = analysis.calculated;
     const UnitSystem unit = c.unit;
-    const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
+    const SecondOpinion* opinion = &figures->opinion;
     const std::string none(kNoFigure);
     const auto& flow = opinion->homogeneous;
     const Result<double> tubeLength = flow ? flow->tubeLengthFt() : Result<double>(flow.error());
-    const bool chokedAtInlet = !tubeLength && tubeLength.error().kind == FailureKind::ChokedAtInlet;
-    // NaN where a method gives no figure.
-    const double missing = std::numeric_limits<double>::quiet_NaN();
-    const double homogeneousLength = tubeLength.value_or(missing);
-    const double chartLengthFt =
-        opinion->chart ? opinion->chart->lengthFt.value_or(missing) : missing;
-    const auto rating =
-        rateHomogeneous(conditions, opinion->diameterFt, opinion->lengthFt, c.circuits);
-    const auto chartRating =
-        rateChart(conditions, opinion->diameterFt, opinion->lengthFt, c.circuits, unit);
-    const double ratedFlow = rating ? rating->flow.massFlowLbPerH : missing;
-    const double ratedTons = rating ? rating->flow.capacityTons : missing;
-    const double chartFlow = chartRating ? chartRating->massFlowLbPerH : missing;
-    const double chartTons = chartRating ? chartRating->capacityTons : missing;
+    const bool chokedAtInlet = figures->chokedAtInlet;
+    const double homogeneousLength = figures->homogeneousLengthFt;
+    const double chartLengthFt = figures->chartLengthFt;
+    const auto& rating = figures->rating;
+    const auto& chartRating = figures->chartRating;
+    const double ratedFlow = figures->ratedFlowLbPerH;
+    const double ratedTons = figures->ratedTons;
+    const double chartFlow = figures->chartFlowLbPerH;
+    const double chartTons = figures->chartTons;
 
     const auto number = [&](Figure figure, double value) {
         return std::isfinite(value) ? figureNumber(figure, value, unit) : none;
@@ -188,37 +181,6 @@ OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
     return out;
 }
 
-OpinionCurves opinionCurves(const TubeAnalysis& analysis) {
-    OpinionCurves curves;
-    if (!analysis.chosenIndex) return curves;
-    const CalculatedDesign& c = analysis.calculated;
-    const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
-    const int index = *analysis.chosenIndex;
-    const double diameterFt = analysis.bore(index).bore.diameterFt;
-    const bool chart = conditions.refrigerant == kChartRefrigerant;
-    for (int step = -kCurveSteps; step <= kCurveSteps; ++step) {
-        const double factor = std::pow(2.0, step / kCurveStep);
-        const double flow = analysis.massFlowLbPerH * factor;
-        DesignCase scaled = c.design;
-        scaled.CAPACITY *= factor;
-        const BoreEvaluation sized =
-            evaluateBore(prepareMarch(scaled, c.refrigerant, c.circuits), index, c.design.dpd);
-        if (realLength(sized.lengthFt)) curves.sizing.emplace_back(sized.lengthFt, flow);
-        if (const auto march = marchHomogeneous(conditions, diameterFt, flow)) {
-            if (const auto length = march->tubeLengthFt()) {
-                curves.homogeneous.emplace_back(*length, flow);
-            }
-        }
-        if (chart) {
-            if (const auto length = chartLength(conditions, diameterFt, flow);
-                length && realLength(*length)) {
-                curves.chart.emplace_back(*length, flow);
-            }
-        }
-    }
-    return curves;
-}
-
 std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, UnitSystem unit) {
     const UsualLengths usual = usualLengths(unit);
     const auto length = [unit](const std::optional<double>& feet) {
@@ -227,8 +189,7 @@ std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, Un
     std::vector<CatalogueRowTexts> rows;
     for (const CatalogueTube& tube : tubes.tubes) {
         CatalogueRowTexts row;
-        row.bore =
-            unit == UnitSystem::Metric ? formatFixed(tube.boreMm, 1) : formatFixed(tube.boreIn, 3);
+        row.bore = figureNumber(Figure::Bore, tube.boreIn, unit);
         row.length = length(tube.lengthFt);
         row.choked = !tube.lengthFt ? kNoFigure : tube.choked ? "yes" : "no";
         row.shortest = length(tube.lengthShortFt);
@@ -256,27 +217,6 @@ ToleranceSetting toleranceSetting(double toleranceIn, UnitSystem unit) {
 double toleranceInches(double value, UnitSystem unit) {
     return unit == UnitSystem::Metric ? value / kMillimetresPerInch : value;
 }
-
-namespace {
-
-// Whole steps of the design's temperature unit, °F, from `lowF` to `highF` with both ends.
-std::vector<double> designTemperaturesF(double lowF, double highF, UnitSystem unit) {
-    const bool metric = unit == UnitSystem::Metric;
-    const double step = metric ? 2.5 : 5.0;  // in the unit shown
-    const auto shown = [&](double f) { return metric ? (f - 32) / 1.8 : f; };
-    const auto fahrenheit = [&](double t) { return metric ? t * 1.8 + 32 : t; };
-    // An end typed as a whole step may come back from °F a hair off it.
-    constexpr double kSame = 1e-6;
-    std::vector<double> temperatures{lowF};
-    for (double t = (std::floor(shown(lowF) / step + kSame) + 1) * step; t < shown(highF) - kSame;
-         t += step) {
-        temperatures.push_back(fahrenheit(t));
-    }
-    if (highF > lowF) temperatures.push_back(highF);
-    return temperatures;
-}
-
-}  // namespace
 
 RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated) {
     const UnitSystem unit = calculated.unit;

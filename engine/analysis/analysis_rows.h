@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/analysis/analysis_figures.h"
 #include "engine/analysis/catalogue_tubes.h"
 #include "engine/analysis/property_table.h"
 #include "engine/analysis/tube_analysis.h"
@@ -13,7 +14,7 @@
 namespace capillary {
 
 // The figures and sentences of the tube analysis window, in the design's units and in the one
-// label and precision per quantity of figure_texts.h.
+// label and precision per quantity of engine/core/figures.h.
 
 // A point of the march along a bore: temperature, pressure, quality, velocity, Reynolds number,
 // length from the inlet; and what happens there, in words ("inlet", "flashing starts",
@@ -42,17 +43,6 @@ struct OpinionTexts {
 };
 
 OpinionTexts opinionTexts(const TubeAnalysis& analysis);
-
-// The flow the sized bore passes against its length by each method, for the second opinion's
-// chart: points (length ft, flow lb/h per circuit), longest tube first. Empty for a method that
-// gives nothing (the chart but for R22).
-struct OpinionCurves {
-    std::vector<std::pair<double, double>> sizing;
-    std::vector<std::pair<double, double>> homogeneous;
-    std::vector<std::pair<double, double>> chart;
-};
-
-OpinionCurves opinionCurves(const TubeAnalysis& analysis);
 
 // A catalogue tube as the Tubes tab shows it: the bore in the design's series (in or mm), the
 // homogeneous length for the design flow, whether the flow chokes, the band's short and long

@@ -7,7 +7,6 @@
 
 #include "engine/analysis/design_conditions.h"
 #include "engine/analysis/figure_texts.h"
-#include "engine/core/fixed_point.h"
 #include "engine/flow/ashrae_chart.h"
 #include "engine/flow/homogeneous_flow.h"
 
@@ -70,20 +69,16 @@ double bandDistance(const CatalogueTube& tube, double middleFt) {
     return std::max({0.0, below, above});
 }
 
-std::string boreText(double boreIn, UnitSystem unit) {
-    if (unit == UnitSystem::Metric) return formatFixed(boreIn * kMillimetresPerInch, 1) + " mm";
-    return formatFixed(boreIn, 3) + " in";
-}
-
-// In the one label and precision of a length (figure_texts.h), as the tables show it.
+// In the one label and precision of a length (engine/core/figures.h), as the tables show it.
 std::string lengthWords(double feet, UnitSystem unit) {
     return figureText(Figure::Length, feet, unit);
 }
 
 std::string suggestionSentence(const CatalogueTube& tube, UsualLengths usual, UnitSystem unit) {
     const double middle = std::sqrt(usual.shortestFt * usual.longestFt);
-    return "The " + boreText(tube.boreIn, unit) + " bore is suggested: its length band, " +
-           lengthWords(*tube.lengthShortFt, unit) + " to " + lengthWords(*tube.lengthLongFt, unit) +
+    return "The " + figureText(Figure::Bore, tube.boreIn, unit) +
+           " bore is suggested: its length band, " + lengthWords(*tube.lengthShortFt, unit) +
+           " to " + lengthWords(*tube.lengthLongFt, unit) +
            ", lies nearest the middle of the usual lengths from " +
            lengthWords(usual.shortestFt, unit) + " to " + lengthWords(usual.longestFt, unit) +
            " (" + lengthWords(middle, unit) + ", where a cut can be corrected by test either way).";

@@ -1,16 +1,10 @@
 #include "engine/analysis/property_table.h"
 
+#include "engine/core/figures.h"
 #include "engine/properties/reference/reference_fluid.h"
 #include "engine/properties/reference/saturation.h"
 
 namespace capillary {
-namespace {
-
-constexpr double kKiloJoulePerKgPerBtuPerLb = kJoulePerKgPerBtuPerLb / 1000;
-constexpr double kMicroPascalSecondPerLbPerFtHour = 1e6 / kLbPerFtHourPerPascalSecond;
-constexpr double kBarPerPsia = kPascalPerPsi / 1e5;
-
-}  // namespace
 
 std::vector<double> propertyTableTemperaturesF(UnitSystem unit) {
     std::vector<double> temperatures;
@@ -45,21 +39,19 @@ std::string propertySource(Refrigerant refrigerant, PropertyBasis basis) {
 
 std::array<double, kPropertyColumns> propertyFigures(const SaturatedProperties& p,
                                                      UnitSystem unit) {
-    if (unit == UnitSystem::Metric) {
-        return {toMetric(Quantity::Temperature, p.temperatureF),
-                p.bubblePressurePsia * kBarPerPsia,
-                p.dewPressurePsia * kBarPerPsia,
-                p.liquidDensity * kKgPerM3PerLbPerFt3,
-                p.vaporDensity * kKgPerM3PerLbPerFt3,
-                p.liquidEnthalpy * kKiloJoulePerKgPerBtuPerLb,
-                p.vaporEnthalpy * kKiloJoulePerKgPerBtuPerLb,
-                p.latentHeat() * kKiloJoulePerKgPerBtuPerLb,
-                p.liquidViscosity * kMicroPascalSecondPerLbPerFtHour,
-                p.vaporViscosity * kMicroPascalSecondPerLbPerFtHour};
-    }
-    return {p.temperatureF,    p.bubblePressurePsia, p.dewPressurePsia, p.liquidDensity,
-            p.vaporDensity,    p.liquidEnthalpy,     p.vaporEnthalpy,   p.latentHeat(),
-            p.liquidViscosity, p.vaporViscosity};
+    const auto value = [unit](Figure figure, double english) {
+        return figureValue(figure, english, unit);
+    };
+    return {value(Figure::Temperature, p.temperatureF),
+            value(Figure::SaturationPressure, p.bubblePressurePsia),
+            value(Figure::SaturationPressure, p.dewPressurePsia),
+            value(Figure::Density, p.liquidDensity),
+            value(Figure::Density, p.vaporDensity),
+            value(Figure::Enthalpy, p.liquidEnthalpy),
+            value(Figure::Enthalpy, p.vaporEnthalpy),
+            value(Figure::Enthalpy, p.latentHeat()),
+            value(Figure::Viscosity, p.liquidViscosity),
+            value(Figure::Viscosity, p.vaporViscosity)};
 }
 
 std::array<std::string_view, kPropertyColumns> propertyHeadings(UnitSystem unit) {

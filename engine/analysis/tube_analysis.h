@@ -54,7 +54,7 @@ std::optional<SecondOpinion> secondOpinionOnChosen(const TubeAnalysis& analysis)
 Result<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis);
 
 // A bore of the table as texts in the design's units, each figure in the analysis window's
-// label and precision for its quantity (figure_texts.h).
+// label and precision for its quantity (engine/core/figures.h).
 struct BoreRowTexts {
     std::string boreInches;
     std::string boreMillimetres;

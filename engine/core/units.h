@@ -34,4 +34,11 @@ inline constexpr double kKilogramsPerPound = 0.45359237;
 inline constexpr double kFahrenheitPerKelvin = 1.8;  // of a temperature difference
 inline constexpr double kSquareInchesPerSquareFoot = 144.0;
 
+// Exact factors between the reference equations' SI units and the English units of the
+// properties.
+inline constexpr double kPascalPerPsi = 6894.757293168361;
+inline constexpr double kKgPerM3PerLbPerFt3 = 16.018463373960138;
+inline constexpr double kJoulePerKgPerBtuPerLb = 2326.0;
+inline constexpr double kLbPerFtHourPerPascalSecond = 2419.0883105141325;
+
 }  // namespace capillary

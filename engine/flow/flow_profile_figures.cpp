@@ -1,20 +1,20 @@
 #include "engine/flow/flow_profile_figures.h"
 
+#include "engine/core/figures.h"
 #include "engine/core/fixed_point.h"
 
 namespace capillary {
 
 FlowProfileFigures flowProfileFigures(const FlowProfilePoint& p, UnitSystem unit) {
-    if (unit != UnitSystem::Metric) {
-        return {p.temperatureF,   p.pressurePsia, p.quality,
-                p.velocityFtPerS, p.reynolds,     p.lengthFt};
-    }
-    return {toMetric(Quantity::Temperature, p.temperatureF),
-            p.pressurePsia * kBarPerPsi,
+    const auto value = [unit](Figure figure, double english) {
+        return figureValue(figure, english, unit);
+    };
+    return {value(Figure::Temperature, p.temperatureF),
+            value(Figure::Pressure, p.pressurePsia),
             p.quality,
-            p.velocityFtPerS * kMetrePerFoot,
+            value(Figure::Velocity, p.velocityFtPerS),
             p.reynolds,
-            p.lengthFt * kMetrePerFoot};
+            value(Figure::Length, p.lengthFt)};
 }
 
 std::array<std::string, 6> flowProfileTexts(const FlowProfilePoint& point, UnitSystem unit) {

@@ -23,7 +23,7 @@ FlowProfileFigures flowProfileFigures(const FlowProfilePoint& point, UnitSystem 
 
 // The same as texts, with enough digits to follow a 1 °F step in every column, as
 // capillary-size --profile writes them (the analysis window uses the labels and precisions of
-// engine/analysis/figure_texts.h instead).
+// engine/core/figures.h instead).
 std::array<std::string, 6> flowProfileTexts(const FlowProfilePoint& point, UnitSystem unit);
 
 }  // namespace capillary

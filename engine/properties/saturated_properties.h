@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/result.h"
+#include "engine/core/units.h"
 #include "engine/properties/refrigerant.h"
 
 namespace capillary {
@@ -57,12 +60,8 @@ SaturatedProperties sizingSaturation(Refrigerant refrigerant, double tF);
 double sizingSaturationPressure(Refrigerant refrigerant, double tF);
 double sizingLiquidEnthalpy(Refrigerant refrigerant, double tF);
 
-// Reference SI units to the English units above.
+// Reference SI units to the English units above (the factors are in engine/core/units.h).
 double kelvinFromFahrenheit(double tF);
 double fahrenheitFromKelvin(double tK);
-inline constexpr double kPascalPerPsi = 6894.757293168361;
-inline constexpr double kKgPerM3PerLbPerFt3 = 16.018463373960138;
-inline constexpr double kJoulePerKgPerBtuPerLb = 2326.0;
-inline constexpr double kLbPerFtHourPerPascalSecond = 2419.0883105141325;
 
 }  // namespace capillary

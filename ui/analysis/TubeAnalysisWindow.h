@@ -2,24 +2,21 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/analysis/tube_analysis.h"
 
-class QBoxLayout;
-class QChart;
-class QChartView;
-class QDoubleSpinBox;
-class QLabel;
-class QPushButton;
-class QScrollArea;
-class QSplitter;
-class QTabWidget;
-class QTableWidget;
+namespace Ui {
+class TubeAnalysisWindow;
+}
 
 namespace capillary {
 
+class AlongTab;
+class AnalysisTab;
+class BoresTab;
 class PlatformServices;
 
 // The tube analysis window: every standard bore of the last calculated design side by side,
@@ -32,6 +29,7 @@ class TubeAnalysisWindow : public QWidget {
 
   public:
     explicit TubeAnalysisWindow(PlatformServices& services, QWidget* parent = nullptr);
+    ~TubeAnalysisWindow() override;
 
     // Shows a design that passed the Calculate command's checks, in the unit system it was
     // calculated in; the flow along the tube is shown for its chosen bore.
@@ -43,85 +41,36 @@ class TubeAnalysisWindow : public QWidget {
     bool stale() const { return stale_; }
 
     // The bore (1 … 14) whose flow along the tube is shown; none before any design.
-    std::optional<int> profileBore() const { return profileBore_; }
+    std::optional<int> profileBore() const;
 
-    // Export of what is visible: the table of the current tab, and its chart (the Refrigerant
-    // tab has none).
+    // Export of what is visible: the table of the current tab, and its charts (the Refrigerant
+    // tab has none), drawn at the size of a report's figure.
     void copyVisibleTable();
     void saveVisibleTable();
     void saveVisibleChart();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
-    // A chart with its legend wrapped beneath it.
-    struct ChartPanel {
-        QWidget* widget = nullptr;
-        QChartView* view = nullptr;
-        QLabel* legend = nullptr;
-    };
-    ChartPanel newChartPanel(const char* name);
-    void showChart(const ChartPanel& panel, QChart* chart);
-
-    QWidget* makeBoresTab();
-    QWidget* makeTubesTab();
-    QWidget* makeAlongTab();
-    QWidget* makeOpinionTab();
-    QWidget* makeRefrigerantTab();
-    void arrangeForWidth();
-    void showProfileOf(int boreIndex, bool picked);
-    void showCatalogue();
-    void showOpinion();
-    void showRefrigerant();
+    AnalysisTab* visibleTab() const;
     void enableExports();
-    QTableWidget* visibleTable() const;
-    QWidget* visibleCharts() const;
+    void showProfileOf(int boreIndex);
     QString designLine() const;
     void writeExport(const QString& fileName, const QByteArray& bytes);
     void reportExportFailure(const QString& fileName, const QString& reason);
 
+    std::unique_ptr<Ui::TubeAnalysisWindow> ui_;
     PlatformServices& services_;
     std::optional<TubeAnalysis> analysis_;
-    std::optional<int> profileBore_;
     bool stale_ = false;
     // The last table and chart saved; each save dialog starts at its own kind's last file.
     QString lastTable_;
     QString lastChart_;
 
-    QScrollArea* pages_ = nullptr;
-    std::vector<QSplitter*> sideBySide_;  // table and chart, or two columns, side by side
-    QBoxLayout* profileChartsLayout_ = nullptr;
-    QLabel* summary_ = nullptr;
-    QLabel* readOut_ = nullptr;  // the figures of the chart point under the pointer
-    QTabWidget* tabs_ = nullptr;
-    QPushButton* copyTable_ = nullptr;
-    QPushButton* saveTable_ = nullptr;
-    QPushButton* saveChart_ = nullptr;
-    QWidget* boresPage_ = nullptr;
-    QTableWidget* boreTable_ = nullptr;
-    ChartPanel boreChart_;
-    QWidget* tubesPage_ = nullptr;
-    QDoubleSpinBox* tolerance_ = nullptr;
-    QTableWidget* tubeTable_ = nullptr;
-    ChartPanel tubeChart_;
-    QLabel* suggestion_ = nullptr;
-    QWidget* alongPage_ = nullptr;
-    QLabel* profileTitle_ = nullptr;
-    QWidget* profileCharts_ = nullptr;
-    ChartPanel pressureChart_;
-    ChartPanel qualityChart_;
-    QTableWidget* stepTable_ = nullptr;
-    QWidget* opinionPage_ = nullptr;
-    QLabel* opinionHint_ = nullptr;
-    QTableWidget* opinionTable_ = nullptr;
-    QLabel* opinionReasons_ = nullptr;
-    ChartPanel opinionChart_;
-    QLabel* chartAssumption_ = nullptr;
-    QWidget* refrigerantPage_ = nullptr;
-    QLabel* refrigerantSource_ = nullptr;
-    QTableWidget* refrigerantTable_ = nullptr;
+    BoresTab* bores_;
+    AlongTab* along_;
+    std::vector<AnalysisTab*> pages_;  // in the order of the tabs
 };
 
 }  // namespace capillary

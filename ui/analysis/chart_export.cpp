@@ -2,31 +2,30 @@
 
 #include <QBuffer>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QImageWriter>
 #include <QPainter>
+#include <QPalette>
 #include <QPixmap>
 #include <QSvgGenerator>
 #include <QWidget>
+
+#include "ui/analysis/chart_panel.h"
 
 namespace capillary {
 namespace {
 
 const QByteArray kSvg = QByteArrayLiteral("svg");
 
-}  // namespace
+// A report's figure in logical pixels, drawn kPictureWidth pixels wide: one chart, or two side
+// by side, at a height that keeps their axes and legends whole.
+constexpr int kSheetWidth = 1000;
+constexpr int kSheetHeight = 640;
 
-QString withPictureSuffix(const QString& fileName) {
-    return QFileInfo(fileName).suffix().isEmpty() ? fileName + QStringLiteral(".png") : fileName;
-}
-
-std::optional<QByteArray> pictureFormatOf(const QString& fileName) {
-    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
-    if (suffix == kSvg || QImageWriter::supportedImageFormats().contains(suffix)) return suffix;
-    return std::nullopt;
-}
-
+// `widget` under the line `caption`, as the bytes of a file of `format`, its pixels `ratio`
+// times its logical size.
 std::optional<QByteArray> renderPicture(QWidget& widget, const QByteArray& format,
-                                        const QString& caption) {
+                                        const QString& caption, qreal ratio) {
     const int margin = 6;
     const QRect textArea(margin, margin, widget.width() - 2 * margin, 10000);
     const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
@@ -44,7 +43,6 @@ std::optional<QByteArray> renderPicture(QWidget& widget, const QByteArray& forma
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     if (format != kSvg) {
-        const qreal ratio = widget.devicePixelRatioF();
         QPixmap pixmap(size * ratio);
         pixmap.setDevicePixelRatio(ratio);
         QPainter painter;
@@ -66,6 +64,45 @@ std::optional<QByteArray> renderPicture(QWidget& widget, const QByteArray& forma
     paint(painter);
     painter.end();
     return bytes;
+}
+
+}  // namespace
+
+QString withPictureSuffix(const QString& fileName) {
+    return QFileInfo(fileName).suffix().isEmpty() ? fileName + QStringLiteral(".png") : fileName;
+}
+
+std::optional<QByteArray> pictureFormatOf(const QString& fileName) {
+    const QByteArray suffix = QFileInfo(fileName).suffix().toLower().toLatin1();
+    if (suffix == kSvg || QImageWriter::supportedImageFormats().contains(suffix)) return suffix;
+    return std::nullopt;
+}
+
+std::optional<QByteArray> renderCharts(const std::vector<ChartView>& charts, const QFont& font,
+                                       const QByteArray& format, const QString& caption) {
+    if (charts.empty()) return std::nullopt;
+    QWidget sheet;
+    sheet.setAttribute(Qt::WA_DontShowOnScreen);
+    sheet.setFont(font);
+    // A white sheet, as a report's page is.
+    QPalette white = sheet.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    white.setColor(QPalette::Base, Qt::white);
+    sheet.setPalette(white);
+    auto* layout = new QHBoxLayout(&sheet);
+    layout->setContentsMargins(6, 0, 6, 6);
+    for (const ChartView& chart : charts) {
+        auto* panel = new ChartPanel;
+        panel->showView(chart, false);
+        layout->addWidget(panel);
+    }
+    sheet.resize(kSheetWidth, kSheetHeight);
+    sheet.show();  // lays the panels out, off the screen
+    layout->activate();
+    const auto picture =
+        renderPicture(sheet, format, caption, qreal(kPictureWidth) / sheet.width());
+    sheet.hide();
+    return picture;
 }
 
 }  // namespace capillary

@@ -4,8 +4,11 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
-class QWidget;
+#include "engine/analysis/analysis_views.h"
+
+class QFont;
 
 namespace capillary {
 
@@ -16,9 +19,14 @@ QString withPictureSuffix(const QString& fileName);
 // can write ("png", "jpg", "bmp", …); none for any other extension.
 std::optional<QByteArray> pictureFormatOf(const QString& fileName);
 
-// `widget` as it is drawn on screen under the line `caption` (the design it shows), as the
-// bytes of a file of `format` (one that pictureFormatOf gave); none when it cannot be drawn.
-std::optional<QByteArray> renderPicture(QWidget& widget, const QByteArray& format,
-                                        const QString& caption);
+// The width, pixels, of a chart saved as an image: a report's figure, whatever the size of the
+// window it was seen in.
+inline constexpr int kPictureWidth = 1600;
+
+// The charts, side by side with their legends, drawn afresh at the size of a report's figure
+// (kPictureWidth wide) in `font` under the line `caption` (the design they show), as the bytes of
+// a file of `format` (one that pictureFormatOf gave); none when they cannot be drawn.
+std::optional<QByteArray> renderCharts(const std::vector<ChartView>& charts, const QFont& font,
+                                       const QByteArray& format, const QString& caption);
 
 }  // namespace capillary

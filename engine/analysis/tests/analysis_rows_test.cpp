@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/analysis/figure_texts.h"
 #include "testing/worked_examples.h"
 
 namespace capillary {
@@ -15,37 +14,6 @@ const CalculatedDesign kFirstExample{"R22", test_support::kFirstDesign, 1, UnitS
 // R22, 10 tons, 40 °F, 80 °F, no subcooling, 100 psi/ft, one circuit: the 0.12 in line size
 // chokes at its inlet.
 const CalculatedDesign kChokesAtInlet{"R22", {10, 40, 80, 0, 0, 100}, 1, UnitSystem::English};
-
-TEST(FigureTexts, OneLabelAndPrecisionPerQuantity) {
-    struct Case {
-        Figure figure;
-        double english;
-        UnitSystem unit;
-        const char* text;
-    };
-    const Case cases[] = {
-        {Figure::Length, 22.146, UnitSystem::English, "22.15 ft"},
-        {Figure::Length, 0.010084, UnitSystem::English, "0.01008 ft"},  // not "0.0 Ft"
-        {Figure::Length, 9.423, UnitSystem::Metric, "2.872 m"},
-        {Figure::Pressure, 240.148, UnitSystem::English, "240.1 psia"},
-        {Figure::Pressure, 240.148, UnitSystem::Metric, "16.56 bar abs"},
-        {Figure::Gradient, 0.2, UnitSystem::Metric, "0.0452 bar/m"},  // not "0.0 Bar / Meter"
-        {Figure::Velocity, 130.25, UnitSystem::English, "130.3 ft/s"},
-        {Figure::Temperature, 40, UnitSystem::Metric, "4.4 °C"},
-        {Figure::TemperatureDifference, 9, UnitSystem::Metric, "5.0 K"},
-        {Figure::MassFlow, 182.2, UnitSystem::Metric, "82.64 kg/h"},
-        {Figure::Capacity, 1, UnitSystem::Metric, "3.52 kW"},
-        {Figure::Quality, 0.004137, UnitSystem::English, "0.0041"},
-        {Figure::Percent, 55.9, UnitSystem::English, "56%"},
-        {Figure::Density, 80.83, UnitSystem::Metric, "1295 kg/m³"},
-        {Figure::Enthalpy, 85.985, UnitSystem::Metric, "200.00 kJ/kg"},
-        {Figure::Enthalpy, -3.214, UnitSystem::English, "-3.21 Btu/lb"},  // not "-3.214"
-        {Figure::Viscosity, 0.6459, UnitSystem::Metric, "267.0 µPa·s"},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(figureText(c.figure, c.english, c.unit), c.text);
-    }
-}
 
 TEST(ProfileRows, AChokeAtTheInletIsSaidInWordsAndMarked) {
     const TubeAnalysis analysis = analyseTube(kChokesAtInlet);

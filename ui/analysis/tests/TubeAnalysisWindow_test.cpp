@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
@@ -12,7 +13,9 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -66,6 +69,10 @@ class TubeAnalysisWindowTest : public QObject {
     void tubesTabSuggestsATube();
     void refrigerantTabSpansTheDesignsTemperatures();
     void nothingCutAt1024By768();
+    void fitsA1366By768ScreenAtScale1_5();
+    void savedChartsAreReportSized();
+    void secondOpinionSaysR22OnlyOnce();
+    void exportsNeedSomethingToExport();
     void hoveringAPointShowsItsFigures();
 
   private:
@@ -474,6 +481,102 @@ void TubeAnalysisWindowTest::nothingCutAt1024By768() {
     }
     auto* steps = part<QTableWidget>(analysis, "StepTable");
     QVERIFY(steps->viewport()->height() >= 8 * steps->rowHeight(0));
+}
+
+// A 1366 x 768 screen at a scale factor of 1.5 leaves about 910 x 512 pixels, less the desktop's
+// bars: the window fits, its tab bar and buttons stay in view, and each tab scrolls its own
+// contents with their charts whole.
+void TubeAnalysisWindowTest::fitsA1366By768ScreenAtScale1_5() {
+    calculate(kFirstExample);
+    TubeAnalysisWindow* analysis = openAnalysis();
+    const QSize screen(1366 * 2 / 3, 768 * 2 / 3 - 40);
+    analysis->resize(screen);
+    QVERIFY(analysis->minimumSizeHint().width() <= screen.width());
+    QVERIFY(analysis->minimumSizeHint().height() <= screen.height());
+    auto* tabs = part<QTabWidget>(analysis, "Tabs");
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        QTest::qWait(20);
+        QCOMPARE(analysis->size(), screen);
+        const QRect window = analysis->rect();
+        QVERIFY(window.contains(
+            QRect(tabs->tabBar()->mapTo(analysis, QPoint(0, 0)), tabs->tabBar()->size())));
+        QVERIFY(window.contains(part<QPushButton>(analysis, "CmdCopy")->geometry()));
+        QWidget* page = tabs->currentWidget();
+        for (QChartView* view : page->findChildren<QChartView*>()) {
+            const QString name = view->objectName();
+            QVERIFY2(view->height() >= view->minimumHeight(), qPrintable(name));
+            // Within the window, or in a scroll area of the tab's own.
+            QScrollArea* scroll = nullptr;
+            for (QWidget* up = view->parentWidget(); up && !scroll; up = up->parentWidget()) {
+                scroll = qobject_cast<QScrollArea*>(up);
+            }
+            const QRect shown(view->mapTo(analysis, QPoint(0, 0)), view->size());
+            QVERIFY2(window.contains(shown) || (scroll && page->isAncestorOf(scroll)),
+                     qPrintable(name));
+        }
+    }
+}
+
+// A chart saved as an image is a report's figure, whatever the window's size.
+void TubeAnalysisWindowTest::savedChartsAreReportSized() {
+    calculate(kFirstExample);
+    TubeAnalysisWindow* analysis = openAnalysis();
+    auto* tabs = part<QTabWidget>(analysis, "Tabs");
+    for (const QSize size : {QSize(700, 500), QSize(1280, 700)}) {
+        analysis->resize(size);
+        for (const int tab : {0, 2}) {
+            tabs->setCurrentIndex(tab);
+            const QString name =
+                folder->filePath(QStringLiteral("chart%1-%2.png").arg(tab).arg(size.width()));
+            fixture.services().saveAnswers.push_back(name);
+            analysis->saveVisibleChart();
+            const QImage picture(name);
+            QCOMPARE(picture.width(), 1600);
+            QVERIFY(picture.height() >= 800);
+        }
+    }
+    QVERIFY(fixture.services().messages.empty());
+}
+
+// The chart's holding for R22 alone is said once, among the reasons, for another refrigerant.
+void TubeAnalysisWindowTest::secondOpinionSaysR22OnlyOnce() {
+    TubeAnalysisWindow* analysis = openAnalysis();
+    fixture.fill({"R134a", "1", "40", "110", "0", "10", "10", "1"});
+    fixture.click("Cmdcalculate");
+    QWidget* page = part<QTableWidget>(analysis, "OpinionTable")->parentWidget();
+    int sayings = 0;
+    for (const QLabel* label : page->findChildren<QLabel*>()) {
+        if (!label->isHidden()) sayings += label->text().count("R22 only");
+    }
+    QCOMPARE(sayings, 1);
+    QVERIFY(part<QLabel>(analysis, "OpinionReasons")->text().contains("R22 only"));
+}
+
+// Copy, Save table and Save chart are greyed where the tab has nothing to give: no table rows
+// (no sized tube to weigh), no chart drawn.
+void TubeAnalysisWindowTest::exportsNeedSomethingToExport() {
+    TubeAnalysisWindow* analysis = openAnalysis();
+    const auto enabled = [&] {
+        QString states;
+        for (const char* button : {"CmdCopy", "CmdSaveTable", "CmdSaveChart"}) {
+            states += part<QPushButton>(analysis, button)->isEnabled() ? '1' : '0';
+        }
+        return states;
+    };
+    auto* tabs = part<QTabWidget>(analysis, "Tabs");
+    calculate({"10", "40", "120", "10", "1", "1"});  // no bore meets the limit
+    tabs->setCurrentIndex(3);
+    QCOMPARE(part<QTableWidget>(analysis, "OpinionTable")->rowCount(), 0);
+    QCOMPARE(enabled(), QStringLiteral("000"));
+    QApplication::clipboard()->clear();
+    analysis->copyVisibleTable();
+    QVERIFY(QApplication::clipboard()->text().isEmpty());
+    tabs->setCurrentIndex(0);
+    QCOMPARE(enabled(), QStringLiteral("111"));
+    calculate(kFirstExample);
+    tabs->setCurrentIndex(3);
+    QCOMPARE(enabled(), QStringLiteral("111"));
 }
 
 void TubeAnalysisWindowTest::hoveringAPointShowsItsFigures() {

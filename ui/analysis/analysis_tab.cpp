@@ -1,0 +1,42 @@
+#include "ui/analysis/analysis_tab.h"
+
+#include <QResizeEvent>
+#include <QSplitter>
+
+#include <algorithm>
+
+#include "ui/analysis/chart_panel.h"
+
+namespace capillary {
+namespace {
+
+// The room a tab's margins and its scroll bar take around its contents, pixels.
+constexpr int kPageMargin = 48;
+
+}  // namespace
+
+void AnalysisTab::setStale(bool stale) {
+    stale_ = stale;
+    setEnabled(!stale);
+    for (ChartPanel* panel : charts()) panel->setStale(stale);
+}
+
+void AnalysisTab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    rearrange();
+}
+
+void AnalysisTab::rearrange() { arrangeForWidth(width() - kPageMargin); }
+
+void AnalysisTab::arrangeForWidth(int available) {
+    for (QSplitter* splitter : sideBySide_) {
+        int needed = splitter->handleWidth();
+        for (int i = 0; i < splitter->count(); ++i) {
+            const QWidget* side = splitter->widget(i);
+            needed += std::max(side->minimumWidth(), side->minimumSizeHint().width());
+        }
+        splitter->setOrientation(available >= needed ? Qt::Horizontal : Qt::Vertical);
+    }
+}
+
+}  // namespace capillary
