@@ -28,6 +28,8 @@ void fillDefaults(AncillaryCoefficients& curve, const FluidCoefficients& fluid) 
                 curve.form == Form::Pressure ? fluid.criticalPressurePa : eos.reducingMolarDensity);
 }
 
+}  // namespace
+
 // The data leaves out what equals the fluid's own reducing state; the solvers read it filled in.
 FluidCoefficients withDefaults(const FluidCoefficients& data) {
     FluidCoefficients fluid = data;
@@ -46,6 +48,8 @@ FluidCoefficients withDefaults(const FluidCoefficients& data) {
                 fillDefault(model.reducingMolarDensity, eos.reducingMolarDensity);
             } else if constexpr (std::is_same_v<Model, EcsViscosityCoefficients>) {
                 fillDefault(model.psiReducingMolarDensity, eos.reducingMolarDensity);
+            } else if constexpr (std::is_same_v<Model, LogarithmicMixingViscosity>) {
+                // its components' own models, filled in where they are used
             } else {
                 fillDefault(model.reducingTemperatureK, eos.reducingTemperatureK);
                 fillDefault(model.reducingMolarDensity, eos.reducingMolarDensity);
@@ -54,6 +58,8 @@ FluidCoefficients withDefaults(const FluidCoefficients& data) {
         fluid.viscosity);
     return fluid;
 }
+
+namespace {
 
 // Saturated (bubble-point) liquid density at 0 °C from the equation as published.
 double iirLiquidDensity(const FluidCoefficients& fluid, const EquationOfState& raw) {

@@ -44,6 +44,9 @@ class ReferenceFluid {
     std::size_t index_;
 };
 
+// A fluid's data with every value left to a default filled in.
+FluidCoefficients withDefaults(const FluidCoefficients& data);
+
 // Every registered fluid, in the registry's order.
 std::span<const ReferenceFluid* const> referenceFluids();
 

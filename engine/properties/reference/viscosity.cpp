@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/fixed_point.h"
+#include "engine/properties/reference/mixture_model.h"
+#include "engine/properties/reference/reference_fluid.h"
 #include "engine/properties/reference/viscosity_models.h"
 
 namespace capillary::reference {
@@ -11,6 +13,21 @@ namespace {
 
 std::string stateText(double temperatureK, double densityKgPerM3) {
     return formatFixed(temperatureK, 2) + " K and " + formatFixed(densityKgPerM3, 1) + " kg/m³";
+}
+
+// ln η = Σ x_i·ln η_i(T, ρ), each component's model at the phase's temperature and molar density.
+Result<double> mixtureViscosity(const FluidCoefficients& fluid, double temperatureK,
+                                double molarDensity) {
+    const MixtureModel& model = *fluid.equationOfState.mixture;
+    double logViscosity = 0.0;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        const FluidCoefficients component = withDefaults(model.component(i));
+        const Result<double> own = viscosity(
+            component, temperatureK, molarDensity * component.equationOfState.molarMassKgPerMol);
+        if (!own) return own;
+        logViscosity += model.moleFractions()[i] * std::log(*own * 1e6);
+    }
+    return std::exp(logViscosity);
 }
 
 }  // namespace
@@ -32,8 +49,10 @@ Result<double> viscosity(const FluidCoefficients& fluid, double temperatureK,
                 return gellerViscosity(model, temperatureK, molarDensity);
             } else if constexpr (std::is_same_v<Model, HuberAssaelViscosityCoefficients>) {
                 return huberAssaelViscosity(model, temperatureK, molarDensity);
-            } else {
+            } else if constexpr (std::is_same_v<Model, EcsViscosityCoefficients>) {
                 return ecsViscosity(model, fluid, temperatureK, molarDensity);
+            } else {
+                return mixtureViscosity(fluid, temperatureK, molarDensity);
             }
         },
         fluid.viscosity);
