@@ -80,7 +80,8 @@ MixtureModel::MixtureModel(std::span<const MixtureComponent> components)
 
 double MixtureModel::molarMass(const Composition& x) const {
     double m = 0.0;
-    for (std::size_t i = 0; i < size_; ++i) m += x[i] * components_[i]->equationOfState.molarMassKgPerMol;
+    for (std::size_t i = 0; i < size_; ++i)
+        m += x[i] * components_[i]->equationOfState.molarMassKgPerMol;
     return m;
 }
 

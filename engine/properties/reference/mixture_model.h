@@ -1,7 +1,8 @@
 #pragma once
 
 // The multi-fluid mixture model (the form of Kunz & Wagner used for refrigerant mixtures):
-//   αr = Σ x_i·αr_i(τ, δ) + Σ_{i<j} x_i·x_j·F_ij·αr_ij(τ, δ),   α0 = Σ x_i·[α0_i(τ_i, δ_i) + ln x_i]
+//   αr = Σ x_i·αr_i(τ, δ) + Σ_{i<j} x_i·x_j·F_ij·αr_ij(τ, δ),   α0 = Σ x_i·[α0_i(τ_i, δ_i) + ln
+//   x_i]
 // with τ = T_r(x)/T and δ = ρ/ρ_r(x), each component's terms its own equation's and αr_ij the
 // pair's departure function. The reducing functions are
 //   Y(x) = Σ x_i²·Y_i + Σ_{i<j} 2·x_i·x_j·β_ij·γ_ij·(x_i + x_j)/(β_ij²·x_i + x_j)·Y_ij
@@ -25,7 +26,7 @@ using Composition = std::array<double, kMaxMixtureComponents>;
 
 struct ReducingState {
     double temperatureK;
-    double molarVolume;  // m³/mol, 1/ρ_r
+    double molarVolume;             // m³/mol, 1/ρ_r
     Composition temperatureSlopes;  // ∂T_r/∂x_i, every x_i taken as independent
     Composition volumeSlopes;       // ∂v_r/∂x_i
 };

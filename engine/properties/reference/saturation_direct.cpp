@@ -4,6 +4,7 @@
 
 #include "engine/properties/reference/ancillary_curves.h"
 #include "engine/properties/reference/density_roots.h"
+#include "engine/properties/reference/mixture_saturation.h"
 #include "engine/properties/reference/phase_equilibrium.h"
 #include "engine/properties/reference/saturation.h"
 #include "engine/properties/reference/viscosity.h"
@@ -111,6 +112,7 @@ TemperatureRange saturationDirectRange(const ReferenceFluid& fluid) {
 
 std::optional<SaturationState> saturationDirect(const ReferenceFluid& fluid, double temperatureK) {
     if (!inDirectRange(fluid, temperatureK)) return std::nullopt;
+    if (fluid.mixture()) return mixtureSaturationDirect(fluid, temperatureK);
     const std::optional<PhaseDensities> d = fluid.isBlend()
                                                 ? blendDensities(fluid, temperatureK)
                                                 : pureFluidDensities(fluid, temperatureK);
@@ -134,10 +136,12 @@ std::optional<SaturationState> saturationDirect(const ReferenceFluid& fluid, dou
 }
 
 std::optional<double> bubbleTemperatureDirect(const ReferenceFluid& fluid, double pressurePa) {
+    if (fluid.mixture()) return mixtureSaturationTemperature(fluid, pressurePa, true);
     return saturationTemperature(fluid, pressurePa, true);
 }
 
 std::optional<double> dewTemperatureDirect(const ReferenceFluid& fluid, double pressurePa) {
+    if (fluid.mixture()) return mixtureSaturationTemperature(fluid, pressurePa, false);
     return saturationTemperature(fluid, pressurePa, false);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/properties/reference/saturation_table.h"
 
+#include "engine/properties/reference/mixture_saturation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -48,9 +50,16 @@ SaturationTable::SaturationTable(const ReferenceFluid& fluid)
     firstCoordinate_ = gridCoordinate(range_.highK);
     spacing_ = (gridCoordinate(range_.lowK) - firstCoordinate_) / kIntervals;
     std::array<std::vector<double>, kQuantities> values;
+    std::vector<double> nodes;
+    for (int i = 0; i <= kIntervals; ++i)
+        nodes.push_back(temperatureOf(firstCoordinate_ + i * spacing_));
+    // A mixture's nodes are traced one from the next, downwards from the warmest.
+    const std::vector<std::optional<SaturationState>> mixtureStates =
+        fluid.mixture() ? mixtureSaturationAlong(fluid, nodes)
+                        : std::vector<std::optional<SaturationState>>();
     for (int i = 0; i <= kIntervals; ++i) {
-        const double temperatureK = temperatureOf(firstCoordinate_ + i * spacing_);
-        const std::optional<SaturationState> state = saturationDirect(fluid, temperatureK);
+        const std::optional<SaturationState> state =
+            fluid.mixture() ? mixtureStates[i] : saturationDirect(fluid, nodes[i]);
         if (!state) throw std::runtime_error("saturation table: a node did not solve");
         const auto stored = storedValues(*state);
         for (int q = 0; q < kQuantities; ++q) values[q].push_back(stored[q]);

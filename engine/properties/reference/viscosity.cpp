@@ -15,15 +15,22 @@ std::string stateText(double temperatureK, double densityKgPerM3) {
     return formatFixed(temperatureK, 2) + " K and " + formatFixed(densityKgPerM3, 1) + " kg/m³";
 }
 
-// ln η = Σ x_i·ln η_i(T, ρ), each component's model at the phase's temperature and molar density.
+// ln η = Σ x_i·ln η_i, each component's model at the phase's reduced state (τ, δ) on the
+// mixture's reducing functions: at the mixture's own temperature and molar density a component can
+// lie far beyond its own liquid (R1234yf in liquid R454B), where its correlation has no value, or
+// cross its own critical temperature, where extended corresponding states jump by several per cent.
 Result<double> mixtureViscosity(const FluidCoefficients& fluid, double temperatureK,
                                 double molarDensity) {
     const MixtureModel& model = *fluid.equationOfState.mixture;
+    const double tau = model.reducingTemperatureK() / temperatureK;
+    const double delta = molarDensity / model.reducingMolarDensity();
     double logViscosity = 0.0;
     for (std::size_t i = 0; i < model.size(); ++i) {
         const FluidCoefficients component = withDefaults(model.component(i));
-        const Result<double> own = viscosity(
-            component, temperatureK, molarDensity * component.equationOfState.molarMassKgPerMol);
+        const EquationOfStateCoefficients& eos = component.equationOfState;
+        const Result<double> own =
+            viscosity(component, eos.reducingTemperatureK / tau,
+                      delta * eos.reducingMolarDensity * eos.molarMassKgPerMol);
         if (!own) return own;
         logViscosity += model.moleFractions()[i] * std::log(*own * 1e6);
     }

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "engine/properties/reference/check_points.h"
-#include "engine/properties/reference/fluids/r125.h"
 #include "engine/properties/reference/fluids/r1234yf.h"
+#include "engine/properties/reference/fluids/r125.h"
 #include "engine/properties/reference/fluids/r134a.h"
 #include "engine/properties/reference/fluids/r32.h"
 
