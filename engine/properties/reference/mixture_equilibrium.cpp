@@ -127,7 +127,8 @@ std::optional<MixtureEquilibrium> newton(const Layout& layout, Vector v) {
             shifted[c] += h;
             const auto rs = residuals(layout, shifted);
             if (!rs) return std::nullopt;
-            for (std::size_t row = 0; row < n; ++row) jacobian[row][c] = ((*rs)[row] - (*r)[row]) / h;
+            for (std::size_t row = 0; row < n; ++row)
+                jacobian[row][c] = ((*rs)[row] - (*r)[row]) / h;
         }
         Vector step = *r;
         if (!solveLinear(jacobian, step, n)) return std::nullopt;
@@ -166,8 +167,7 @@ std::optional<MixtureEquilibrium> newton(const Layout& layout, Vector v) {
 }  // namespace
 
 std::optional<MixtureEquilibrium> solveMixtureAtTemperature(const MixtureModel& model,
-                                                            MixturePoint point,
-                                                            double temperatureK,
+                                                            MixturePoint point, double temperatureK,
                                                             const MixtureEquilibrium& start) {
     const Layout layout{model, point, false, temperatureK};
     return newton(layout, pack(layout, start));
@@ -187,9 +187,9 @@ std::optional<MixtureEquilibrium> traceMixture(const MixtureModel& model, Mixtur
     double step = kLargestStepK;
     while (current.temperatureK != temperatureK) {
         const double remaining = temperatureK - current.temperatureK;
-        const double next =
-            std::abs(remaining) <= step ? temperatureK
-                                        : current.temperatureK + std::copysign(step, remaining);
+        const double next = std::abs(remaining) <= step
+                                ? temperatureK
+                                : current.temperatureK + std::copysign(step, remaining);
         if (const auto solved = solveMixtureAtTemperature(model, point, next, current)) {
             current = *solved;
             step = std::min(kLargestStepK, 2.0 * step);

@@ -25,8 +25,7 @@ enum class MixturePoint { Bubble, Dew };
 
 // Newton from `start` (a converged neighbour) at the temperature or pressure given.
 std::optional<MixtureEquilibrium> solveMixtureAtTemperature(const MixtureModel& model,
-                                                            MixturePoint point,
-                                                            double temperatureK,
+                                                            MixturePoint point, double temperatureK,
                                                             const MixtureEquilibrium& start);
 std::optional<MixtureEquilibrium> solveMixtureAtPressure(const MixtureModel& model,
                                                          MixturePoint point, double pressurePa,
@@ -34,8 +33,7 @@ std::optional<MixtureEquilibrium> solveMixtureAtPressure(const MixtureModel& mod
 
 // From `from` to `temperatureK` in steps of at most 2 K, each started from the ones before.
 std::optional<MixtureEquilibrium> traceMixture(const MixtureModel& model, MixturePoint point,
-                                               const MixtureEquilibrium& from,
-                                               double temperatureK);
+                                               const MixtureEquilibrium& from, double temperatureK);
 
 // The bubble or dew point at a warm temperature (kWarmTemperatureK), started from Raoult's law.
 constexpr double kWarmTemperatureK = 290.0;

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "engine/properties/reference/fluid_coefficients.h"
-#include "engine/properties/reference/fluids/r32.h"
-#include "engine/properties/reference/fluids/r125.h"
-#include "engine/properties/reference/fluids/r1234yf.h"
 #include "engine/properties/reference/fluids/mixture_common.h"
+#include "engine/properties/reference/fluids/r1234yf.h"
+#include "engine/properties/reference/fluids/r125.h"
+#include "engine/properties/reference/fluids/r32.h"
 
 namespace capillary::reference::fluids::r452b {
 
@@ -17,7 +17,10 @@ constexpr MixtureComponent kComponents[] = {
 
 constexpr FluidCoefficients kFluid{
     .name = "R452B",
-    .source = "Tillner-Roth & Yokozeki (1997) R32, Lemmon & Jacobsen (2005) R125 and Lemmon & Akasaka (2022) R1234yf, mixed by Lemmon & Jacobsen (2004) and Bell (2023); viscosity by the logarithmic mixing rule",
+    .source =
+        "Tillner-Roth & Yokozeki (1997) R32, Lemmon & Jacobsen (2005) R125 and Lemmon & Akasaka "
+        "(2022) R1234yf, mixed by Lemmon & Jacobsen (2004) and Bell (2023); viscosity by the "
+        "logarithmic mixing rule",
     // The warmest bubble and dew points the model traces (0.5 K steps), the pressure there.
     .criticalTemperatureK = 350.0,
     .criticalPressurePa = 5.22e+06,

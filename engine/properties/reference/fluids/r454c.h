@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/properties/reference/fluid_coefficients.h"
-#include "engine/properties/reference/fluids/r32.h"
-#include "engine/properties/reference/fluids/r1234yf.h"
 #include "engine/properties/reference/fluids/mixture_common.h"
+#include "engine/properties/reference/fluids/r1234yf.h"
+#include "engine/properties/reference/fluids/r32.h"
 
 namespace capillary::reference::fluids::r454c {
 
@@ -15,7 +15,9 @@ constexpr MixtureComponent kComponents[] = {
 
 constexpr FluidCoefficients kFluid{
     .name = "R454C",
-    .source = "Tillner-Roth & Yokozeki (1997) R32 and Lemmon & Akasaka (2022) R1234yf, mixed by Bell (2023); viscosity by the logarithmic mixing rule",
+    .source =
+        "Tillner-Roth & Yokozeki (1997) R32 and Lemmon & Akasaka (2022) R1234yf, mixed by Bell "
+        "(2023); viscosity by the logarithmic mixing rule",
     // The warmest bubble and dew points the model traces (0.5 K steps), the pressure there.
     .criticalTemperatureK = 360.5,
     .criticalPressurePa = 4.37e+06,

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/properties/reference/fluid_coefficients.h"
+#include "engine/properties/reference/fluids/mixture_common.h"
 #include "engine/properties/reference/fluids/r1234yf.h"
 #include "engine/properties/reference/fluids/r134a.h"
-#include "engine/properties/reference/fluids/mixture_common.h"
 
 namespace capillary::reference::fluids::r513a {
 
@@ -15,7 +15,9 @@ constexpr MixtureComponent kComponents[] = {
 
 constexpr FluidCoefficients kFluid{
     .name = "R513A",
-    .source = "Lemmon & Akasaka (2022) R1234yf and Tillner-Roth & Baehr (1994) R134a, mixed by Bell (2022); viscosity by the logarithmic mixing rule",
+    .source =
+        "Lemmon & Akasaka (2022) R1234yf and Tillner-Roth & Baehr (1994) R134a, mixed by Bell "
+        "(2022); viscosity by the logarithmic mixing rule",
     // The warmest bubble and dew points the model traces (0.5 K steps), the pressure there.
     .criticalTemperatureK = 368.5,
     .criticalPressurePa = 3.65e+06,

@@ -49,7 +49,9 @@ TEST(MixtureEquilibrium, BubbleAndDewPointsAtTemperatureAndPressureAgree) {
                 for (std::size_t i = 0; i < model.size(); ++i) {
                     EXPECT_EQ(bulk[i], model.moleFractions()[i]);
                 }
-                if (zeotropic) EXPECT_GT(e->vapor[0], e->liquid[0]) << name << ' ' << t;
+                if (zeotropic) {
+                    EXPECT_GT(e->vapor[0], e->liquid[0]) << name << " " << t;
+                }
                 EXPECT_GT(e->liquidMolarDensity, 2.0 * e->vaporMolarDensity) << name << ' ' << t;
                 const auto back = mixtureEquilibriumAtPressure(model, point, e->pressurePa);
                 ASSERT_TRUE(back) << name << ' ' << t;
