@@ -196,15 +196,15 @@ TEST(CapillarySize, RejectsWhatTheWindowCouldNotHold) {
          "--superheat"},
         {kFirstExample + " --refrigerant R12", 1,
          "--refrigerant R12: not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, "
-         "R290, R32, R1234yf, R410A or R507A",
+         "R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B",
          "Cmbrt", "--refrigerant"},
         {kFirstExample + " --refrigerant r22", 1,
          "--refrigerant r22: not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, "
-         "R290, R32, R1234yf, R410A or R507A",
+         "R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B",
          "Cmbrt", "--refrigerant"},
         {kFirstExample + " --refrigerant 'R22 '", 1,
          "--refrigerant \"R22 \": not a known refrigerant; choose R22, R134a, R407C, R404A, "
-         "R600a, R290, R32, R1234yf, R410A or R507A",
+         "R600a, R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B",
          "Cmbrt", "--refrigerant"},
     };
     for (const FailureCase& c : cases) expectFailure(c);
@@ -237,7 +237,7 @@ TEST(CapillarySize, RejectsRatingOptions) {
     EXPECT_EQ(text.code, 1);
     EXPECT_EQ(text.out,
               "error: --refrigerant r22: not a known refrigerant; choose R22, R134a, R407C, R404A, "
-              "R600a, R290, R32, R1234yf, R410A or R507A\n");
+              "R600a, R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B\n");
 }
 
 // A byte that is not UTF-8, in any option, is refused as any other bad text: JSON still comes
@@ -251,7 +251,7 @@ TEST(CapillarySize, BytesThatAreNotUtf8ComeOutAsValidJson) {
     const Case cases[] = {
         {kFirstExample + " --refrigerant " + bad + "22",
          "--refrigerant R\uFFFD22: not a known refrigerant; choose R22, R134a, R407C, R404A, "
-         "R600a, R290, R32, R1234yf, R410A or R507A"},
+         "R600a, R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B"},
         {kFirstExample + " --capacity " + bad,
          "--capacity R\uFFFD: not a number (Valid Range Is 1 "
          "to 10 Ton)"},

@@ -185,6 +185,7 @@ struct CheckPoint {
         Viscosity,                 // at (T, ρ), µPa·s
         SaturatedLiquidViscosity,  // at T, µPa·s (the bubble point of a blend)
         SaturatedVaporViscosity,   // at T, µPa·s (the dew point of a blend)
+        ResidualHelmholtz,         // αr of a pair of a mixture's components at (T, ρ, x)
     };
     Quantity quantity;
     double temperatureK;
@@ -192,6 +193,10 @@ struct CheckPoint {
     double value;
     double tolerance;  // relative
     std::string_view source;
+    // A mixture's pair check: the two components in the published order and the first one's mole
+    // fraction; empty for the other quantities.
+    std::string_view first = {}, second = {};
+    double firstMoleFraction = 0.0;
 };
 
 struct FluidCoefficients;

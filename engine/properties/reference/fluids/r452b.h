@@ -15,6 +15,8 @@ constexpr MixtureComponent kComponents[] = {
     {&r1234yf::kFluid, 0.26},
 };
 
+constexpr CheckPoint kCheckPoints[] = {mixture_common::kR32R1234yf, mixture_common::kR125R1234yf};
+
 constexpr FluidCoefficients kFluid{
     .name = "R452B",
     .source =
@@ -29,6 +31,7 @@ constexpr FluidCoefficients kFluid{
     .vaporDensity = {},
     .components = kComponents,
     .viscosity = LogarithmicMixingViscosity{},
+    .checkPoints = kCheckPoints,
 };
 
 }  // namespace capillary::reference::fluids::r452b

@@ -13,6 +13,8 @@ constexpr MixtureComponent kComponents[] = {
     {&r1234yf::kFluid, 0.311},
 };
 
+constexpr CheckPoint kCheckPoints[] = {mixture_common::kR32R1234yf};
+
 constexpr FluidCoefficients kFluid{
     .name = "R454B",
     .source =
@@ -26,6 +28,7 @@ constexpr FluidCoefficients kFluid{
     .vaporDensity = {},
     .components = kComponents,
     .viscosity = LogarithmicMixingViscosity{},
+    .checkPoints = kCheckPoints,
 };
 
 }  // namespace capillary::reference::fluids::r454b

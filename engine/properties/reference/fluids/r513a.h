@@ -13,6 +13,8 @@ constexpr MixtureComponent kComponents[] = {
     {&r134a::kFluid, 0.44},
 };
 
+constexpr CheckPoint kCheckPoints[] = {mixture_common::kR1234yfR134a};
+
 constexpr FluidCoefficients kFluid{
     .name = "R513A",
     .source =
@@ -26,6 +28,7 @@ constexpr FluidCoefficients kFluid{
     .vaporDensity = {},
     .components = kComponents,
     .viscosity = LogarithmicMixingViscosity{},
+    .checkPoints = kCheckPoints,
 };
 
 }  // namespace capillary::reference::fluids::r513a

@@ -25,8 +25,8 @@ TEST(MixtureEquilibrium, R410AAsAMixtureMatchesItsPseudoPureEquation) {
         const auto bubble = mixtureEquilibrium(model, MixturePoint::Bubble, t);
         const auto dew = mixtureEquilibrium(model, MixturePoint::Dew, t);
         ASSERT_TRUE(bubble && dew) << t;
-        EXPECT_NEAR(bubble->pressurePa / pseudoPure->bubblePressurePa, 1.0, 1.5e-3) << t;
-        EXPECT_NEAR(dew->pressurePa / pseudoPure->dewPressurePa, 1.0, 1.5e-3) << t;
+        EXPECT_NEAR(bubble->pressurePa / pseudoPure->bubblePressurePa, 1.0, 1e-3) << t;
+        EXPECT_NEAR(dew->pressurePa / pseudoPure->dewPressurePa, 1.0, 1e-3) << t;
     }
 }
 
