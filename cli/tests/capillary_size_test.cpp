@@ -345,14 +345,16 @@ TEST(CapillarySize, HelpAndVersion) {
     }
 }
 
-// The six refrigerants on reference equations only, sized as the first worked design, from the
-// options and as rows of a batch, which size alike.
+// The refrigerants on reference equations only, the true mixtures among them, sized as the first
+// worked design, from the options and as rows of a batch, which size alike.
 TEST(CapillarySize, SizesTheNewRefrigerants) {
     const struct {
         const char *refrigerant, *lineSize, *length;
     } cases[] = {
         {"R600a", "0.08", "5.3"},   {"R290", "0.08", "12.8"},  {"R32", "0.08", "36.9"},
         {"R1234yf", "0.1", "11.6"}, {"R410A", "0.09", "30.5"}, {"R507A", "0.1", "17.4"},
+        {"R454B", "0.08", "22.1"},  {"R454C", "0.09", "13.3"}, {"R513A", "0.1", "15.4"},
+        {"R452B", "0.08", "21.7"},
     };
     std::string rows;
     for (const auto& c : cases) {
