@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/fixed_point.h"
+#include "engine/properties/reference/conductivity.h"
 #include "engine/properties/reference/equation_of_state.h"
 #include "engine/properties/reference/phase_equilibrium.h"
 #include "engine/properties/reference/saturation.h"
@@ -37,6 +38,11 @@ Result<std::pair<double, double>> saturatedDensities(const ReferenceFluid& fluid
 Result<double> inMicroPascalSeconds(const Result<double>& pascalSeconds) {
     if (!pascalSeconds) return pascalSeconds;
     return *pascalSeconds * 1e6;
+}
+
+Result<double> inMilliwatts(const Result<double>& wattsPerMetreKelvin) {
+    if (!wattsPerMetreKelvin) return wattsPerMetreKelvin;
+    return *wattsPerMetreKelvin * 1e3;
 }
 
 // αr of the pair alone at the published composition, from the mixture's own components.
@@ -100,6 +106,16 @@ Result<double> checkPointValue(const ReferenceFluid& fluid, const CheckPoint& po
             return inMicroPascalSeconds(
                 viscosity(c, t, liquid ? densities->first : densities->second));
         }
+        case Quantity::Conductivity:
+            return inMilliwatts(thermalConductivity(c, t, point.molarDensity * molarMass));
+        case Quantity::SaturatedLiquidConductivity:
+        case Quantity::SaturatedVaporConductivity: {
+            const auto densities = saturatedDensities(fluid, point);
+            if (!densities) return densities.error();
+            const bool liquid = point.quantity == Quantity::SaturatedLiquidConductivity;
+            return inMilliwatts(
+                thermalConductivity(c, t, liquid ? densities->first : densities->second));
+        }
     }
     return Failure{FailureKind::OutOfRange, "an unknown kind of check point"};
 }
@@ -130,6 +146,13 @@ std::string checkPointText(const CheckPoint& point) {
             return "liquid viscosity" + at;
         case Quantity::SaturatedVaporViscosity:
             return "vapour viscosity" + at;
+        case Quantity::Conductivity:
+            return "thermal conductivity" + at + ", " + formatFixed(point.molarDensity, 0) +
+                   " mol/m³";
+        case Quantity::SaturatedLiquidConductivity:
+            return "liquid thermal conductivity" + at;
+        case Quantity::SaturatedVaporConductivity:
+            return "vapour thermal conductivity" + at;
         case Quantity::ResidualHelmholtz:
             return "αr of " + std::string(point.first) + "/" + std::string(point.second) +
                    " (x = " + formatFixed(point.firstMoleFraction, 1) + ")" + at + ", " +

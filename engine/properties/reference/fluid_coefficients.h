@@ -173,19 +173,66 @@ using ViscosityModel = std::variant<VogelViscosityCoefficients, GellerViscosityC
                                     HuberAssaelViscosityCoefficients, EcsViscosityCoefficients,
                                     LogarithmicMixingViscosity>;
 
+// c·(T/T_r)^t·(ρ/ρ_r)^d, W/(m·K).
+struct ConductivityResidualTerm {
+    double c, t, d;
+};
+
+// The simplified Olchowy–Sengers critical enhancement: Γ, R0, γ, the cutoff wave number q_D (1/m)
+// and the correlation length amplitude ξ0 (m); the reference temperature is 1.5·T_r.
+struct ConductivityCriticalEnhancement {
+    double bigGamma, r0, gamma, qDPerM, xi0M;
+};
+
+// Dilute gas Σ a·(T/T_r)^t / Σ b·(T/T_r)^t, a residual polynomial in (T/T_r, ρ/ρ_r) and, where
+// published, the critical enhancement: the form of Perkins et al., Marsh et al., McLinden et al.
+// and Geller et al. (2001). All parts in W/(m·K).
+struct PolynomialConductivityCoefficients {
+    double diluteReducingTemperatureK;
+    std::span<const AncillaryTerm> diluteNumerator = {};
+    std::span<const AncillaryTerm> diluteDenominator = {};
+    double residualReducingTemperatureK;
+    double residualReducingDensityKgPerM3;
+    std::span<const ConductivityResidualTerm> residual = {};
+    std::optional<ConductivityCriticalEnhancement> critical = {};
+};
+
+// Extended corresponding states (McLinden, Klein & Perkins 2000): the fluid's own dilute gas, a
+// translational part from its dilute viscosity and an internal part f_int·η*·(cp0 − 5R/2)/M, plus
+// the reference fluid's residual conductivity at the conformal state, density corrected by χ, and
+// the critical enhancement with the fluid's own cutoff q_D.
+struct EcsConductivityCoefficients {
+    std::span<const AncillaryTerm> internalFactor = {};  // f_int = Σ a·T^t
+    std::span<const AncillaryTerm> chi = {};             // χ = Σ a·(ρ/ρ_χ)^t
+    double chiReducingMolarDensity = 0.0;                // 0: the equation's
+    double qDPerM;
+    std::string_view referenceFluid;  // by its name in the registry; its form is the polynomial one
+};
+
+// A mixture's conductivity from its components' at the phase's reduced state: ln λ = Σ x_i·ln λ_i.
+struct LogarithmicMixingConductivity {};
+
+// Each fluid's published thermal conductivity correlation; std::monostate where none is in the
+// fluid's data.
+using ConductivityModel = std::variant<std::monostate, PolynomialConductivityCoefficients,
+                                       EcsConductivityCoefficients, LogarithmicMixingConductivity>;
+
 // A value published with a fluid's equations, which they must meet within a relative tolerance.
 struct CheckPoint {
     enum class Quantity {
-        Pressure,                  // at (T, ρ), Pa
-        Enthalpy,                  // at (T, ρ), J/mol on the equation's own offsets
-        Entropy,                   // at (T, ρ), J/(mol·K) on the equation's own offsets
-        SaturationPressure,        // at T, Pa (pure fluids)
-        SaturatedLiquidDensity,    // at T, mol/m³ (pure fluids)
-        SaturatedVaporDensity,     // at T, mol/m³ (pure fluids)
-        Viscosity,                 // at (T, ρ), µPa·s
-        SaturatedLiquidViscosity,  // at T, µPa·s (the bubble point of a blend)
-        SaturatedVaporViscosity,   // at T, µPa·s (the dew point of a blend)
-        ResidualHelmholtz,         // αr of a pair of a mixture's components at (T, ρ, x)
+        Pressure,                     // at (T, ρ), Pa
+        Enthalpy,                     // at (T, ρ), J/mol on the equation's own offsets
+        Entropy,                      // at (T, ρ), J/(mol·K) on the equation's own offsets
+        SaturationPressure,           // at T, Pa (pure fluids)
+        SaturatedLiquidDensity,       // at T, mol/m³ (pure fluids)
+        SaturatedVaporDensity,        // at T, mol/m³ (pure fluids)
+        Viscosity,                    // at (T, ρ), µPa·s
+        SaturatedLiquidViscosity,     // at T, µPa·s (the bubble point of a blend)
+        SaturatedVaporViscosity,      // at T, µPa·s (the dew point of a blend)
+        Conductivity,                 // at (T, ρ), mW/(m·K)
+        SaturatedLiquidConductivity,  // at T, mW/(m·K) (the bubble point of a blend)
+        SaturatedVaporConductivity,   // at T, mW/(m·K) (the dew point of a blend)
+        ResidualHelmholtz,            // αr of a pair of a mixture's components at (T, ρ, x)
     };
     Quantity quantity;
     double temperatureK;
@@ -231,6 +278,7 @@ struct FluidCoefficients {
     // model (the fields above left to defaults are filled in from it).
     std::span<const MixtureComponent> components = {};
     ViscosityModel viscosity;
+    ConductivityModel conductivity = {};
     std::span<const CheckPoint> checkPoints = {};
 };
 

@@ -26,11 +26,6 @@ double chapmanEnskog(const EcsViscosityCoefficients& model, double temperatureK)
             lennardJonesCollisionIntegral(temperatureK / model.epsilonOverKK));
 }
 
-struct ConformalState {
-    double temperatureK;
-    double molarDensity;
-};
-
 // Newton in (ln τ0, ln δ0) on αr0 = αr and δ0·∂αr0/∂δ0 = δ·∂αr/∂δ, started from the ratio of the
 // two fluids' reducing (critical) parameters.
 bool solveConformalState(const EquationOfStateCoefficients& fluid,
@@ -111,6 +106,27 @@ bool isSubcriticalVapour(const EquationOfStateCoefficients& fluid, double temper
 
 }  // namespace
 
+Result<ConformalState> conformalState(const FluidCoefficients& fluid,
+                                      const FluidCoefficients& reference, double temperatureK,
+                                      double molarDensity) {
+    ConformalState conformal{};
+    if (isSubcriticalVapour(fluid.equationOfState, temperatureK, molarDensity)) {
+        double h = 0.0;
+        if (!solveSaturationBoundary(fluid, reference, temperatureK, conformal.temperatureK, h)) {
+            return Failure{FailureKind::NotConverged,
+                           "no saturated state of " + std::string(reference.name) +
+                               " corresponds to " + formatFixed(temperatureK, 2) + " K"};
+        }
+        conformal.molarDensity = molarDensity * h;
+    } else if (!solveConformalState(fluid.equationOfState, reference.equationOfState, temperatureK,
+                                    molarDensity, conformal)) {
+        return Failure{FailureKind::NotConverged, "no conformal state of " +
+                                                      std::string(reference.name) + " at " +
+                                                      formatFixed(temperatureK, 2) + " K"};
+    }
+    return conformal;
+}
+
 Result<double> ecsViscosity(const EcsViscosityCoefficients& model,
                             const FluidCoefficients& fluidCoefficients, double temperatureK,
                             double molarDensity) {
@@ -128,22 +144,10 @@ Result<double> ecsViscosity(const EcsViscosityCoefficients& model,
     const FluidCoefficients& reference = referenceFluid->coefficients();
     const double dilute = chapmanEnskog(model, temperatureK);
     if (molarDensity <= 0.0) return dilute;
-    ConformalState conformal{};
-    if (isSubcriticalVapour(fluid, temperatureK, molarDensity)) {
-        double h = 0.0;
-        if (!solveSaturationBoundary(fluidCoefficients, reference, temperatureK,
-                                     conformal.temperatureK, h)) {
-            return Failure{FailureKind::NotConverged,
-                           "no saturated state of " + std::string(model.referenceFluid) +
-                               " corresponds to " + formatFixed(temperatureK, 2) + " K"};
-        }
-        conformal.molarDensity = molarDensity * h;
-    } else if (!solveConformalState(fluid, reference.equationOfState, temperatureK, molarDensity,
-                                    conformal)) {
-        return Failure{FailureKind::NotConverged, "no conformal state of " +
-                                                      std::string(model.referenceFluid) + " at " +
-                                                      formatFixed(temperatureK, 2) + " K"};
-    }
+    const Result<ConformalState> found =
+        conformalState(fluidCoefficients, reference, temperatureK, molarDensity);
+    if (!found) return found.error();
+    const ConformalState conformal = *found;
     double psi = 0.0;
     for (const AncillaryTerm& term : model.psi) {
         psi += term.n * std::pow(molarDensity / model.psiReducingMolarDensity, term.t);

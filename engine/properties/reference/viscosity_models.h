@@ -26,6 +26,17 @@ double gellerViscosity(const GellerViscosityCoefficients& model, double temperat
 double huberAssaelViscosity(const HuberAssaelViscosityCoefficients& model, double temperatureK,
                             double molarDensity);
 
+// The reference fluid's state (T0, ρ0) conformal with the fluid's (T, ρ) in extended corresponding
+// states: on the saturation boundary for a subcritical vapour, else equal residual Helmholtz
+// energy and compressibility factor. Or why none was found.
+struct ConformalState {
+    double temperatureK;
+    double molarDensity;
+};
+Result<ConformalState> conformalState(const FluidCoefficients& fluid,
+                                      const FluidCoefficients& reference, double temperatureK,
+                                      double molarDensity);
+
 // Or why there is none: the reference fluid is not registered with Vogel's form, or no conformal
 // state of it was found.
 Result<double> ecsViscosity(const EcsViscosityCoefficients& model, const FluidCoefficients& fluid,

@@ -71,8 +71,24 @@ constexpr RationalViscosityTerm kResidualDenominator[] = {
     {-3.53682791, 1, 0},
     {1, 1, 1},
 };
+// dilute gas Σ a·(T/T_r)^t in W/(m·K): Perkins & Huber, J. Chem. Eng. Data 56 (2011)
+constexpr AncillaryTerm kConductivityDiluteNumerator[] = {
+    {-0.0102778, 0},
+    {0.0291098, 1},
+    {0.000860643, 2},
+};
+// dilute gas divided by Σ b·(T/T_r)^t: Perkins & Huber, J. Chem. Eng. Data 56 (2011)
+constexpr AncillaryTerm kConductivityDiluteDenominator[] = {
+    {1, 0},
+};
+// c·(T/T_r)^t·(ρ/ρ_r)^d in W/(m·K): Perkins & Huber, J. Chem. Eng. Data 56 (2011)
+constexpr ConductivityResidualTerm kConductivityResidual[] = {
+    {-0.0368219, 0, 1},  {0.0883226, 0, 2},   {-0.0705909, 0, 3}, {0.0259026, 0, 4},
+    {-0.0032295, 0, 5},  {0.0397166, -1, 1},  {-0.077239, -1, 2}, {0.0664707, -1, 3},
+    {-0.0249071, -1, 4}, {0.00336228, -1, 5},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 404.63500000000005, 3762, 5654780.7973, 1e-10, kStateSource},
     {Quantity::Enthalpy, 404.63500000000005, 3762, 48232.770458, 2e-11, kStateSource},
@@ -132,6 +148,17 @@ constexpr FluidCoefficients kFluid{
             .reducingMolarDensity = 4170,
             .residualNumerator = kResidualNumerator,
             .residualDenominator = kResidualDenominator,
+        },
+    .conductivity =
+        PolynomialConductivityCoefficients{
+            .diluteReducingTemperatureK = 367.85,
+            .diluteNumerator = kConductivityDiluteNumerator,
+            .diluteDenominator = kConductivityDiluteDenominator,
+            .residualReducingTemperatureK = 367.85,
+            .residualReducingDensityKgPerM3 = 475.55,
+            .residual = kConductivityResidual,
+            .critical =
+                ConductivityCriticalEnhancement{0.0496, 1.03, 1.239, 1713796058.2, 1.94e-10},
         },
     .checkPoints = kCheckPoints,
 };

@@ -67,8 +67,24 @@ constexpr AncillaryTerm kFreeVolumeDenominator[] = {
 constexpr ViscosityFreeVolumeTerm kFreeVolumeFactor[] = {
     {0.0001412564, 1, 0},
 };
+// dilute gas Σ a·(T/T_r)^t in W/(m·K): Perkins & Huber, J. Chem. Eng. Data 51 (2006)
+constexpr AncillaryTerm kConductivityDiluteNumerator[] = {
+    {-0.0046082, 0},
+    {0.0168688, 1},
+    {0.00488345, 2},
+};
+// dilute gas divided by Σ b·(T/T_r)^t: Perkins & Huber, J. Chem. Eng. Data 51 (2006)
+constexpr AncillaryTerm kConductivityDiluteDenominator[] = {
+    {1, 0},
+};
+// c·(T/T_r)^t·(ρ/ρ_r)^d in W/(m·K): Perkins & Huber, J. Chem. Eng. Data 51 (2006)
+constexpr ConductivityResidualTerm kConductivityResidual[] = {
+    {-0.0072941, 0, 1},  {0.01105, -1, 1},    {0.041634, 0, 2},  {-0.028924, -1, 2},
+    {-0.031149, 0, 3},   {0.0278399, -1, 3},  {0.0112682, 0, 4}, {-0.01211, -1, 4},
+    {-0.00138322, 0, 5}, {0.00211196, -1, 5},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 373.0903, 4301.1, 6085149.715805702, 1e-10, kStateSource},
     {Quantity::Enthalpy, 373.0903, 4301.1, 43435.09263379187, 2e-11, kStateSource},
@@ -126,6 +142,16 @@ constexpr FluidCoefficients kFluid{
             .freeVolumeNumerator = kFreeVolumeNumerator,
             .freeVolumeDenominator = kFreeVolumeDenominator,
             .freeVolumeFactor = kFreeVolumeFactor,
+        },
+    .conductivity =
+        PolynomialConductivityCoefficients{
+            .diluteReducingTemperatureK = 339.173,
+            .diluteNumerator = kConductivityDiluteNumerator,
+            .diluteDenominator = kConductivityDiluteDenominator,
+            .residualReducingTemperatureK = 339.173,
+            .residualReducingDensityKgPerM3 = 573.5822706,
+            .residual = kConductivityResidual,
+            .critical = ConductivityCriticalEnhancement{0.0496, 1.03, 1.239, 1713900000, 1.94e-10},
         },
     .checkPoints = kCheckPoints,
 };

@@ -65,8 +65,24 @@ constexpr AncillaryTerm kFreeVolumeDenominator[] = {
 constexpr ViscosityFreeVolumeTerm kFreeVolumeFactor[] = {
     {0.00021476332, 0, 0},
 };
+// dilute gas Σ a·(T/T_r)^t in W/(m·K): McLinden, Klein & Perkins, Int. J. Refrig. 23 (2000)
+constexpr AncillaryTerm kConductivityDiluteNumerator[] = {
+    {-0.0105248, 0},
+    {8.00982e-5, 1},
+};
+// dilute gas divided by Σ b·(T/T_r)^t: McLinden, Klein & Perkins, Int. J. Refrig. 23 (2000)
+constexpr AncillaryTerm kConductivityDiluteDenominator[] = {
+    {1, 0},
+};
+// c·(T/T_r)^t·(ρ/ρ_r)^d in W/(m·K): McLinden, Klein & Perkins, Int. J. Refrig. 23 (2000)
+constexpr ConductivityResidualTerm kConductivityResidual[] = {
+    {0.00377406093, 0, 1},
+    {0.010534223865, 0, 2},
+    {-0.002952794565, 0, 3},
+    {0.00128672592, 0, 4},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 411.598, 4480.9471539000015, 6858750.808053112, 1e-10, kStateSource},
     {Quantity::Enthalpy, 411.598, 4480.9471539000015, 45468.086192270304, 2e-11, kStateSource},
@@ -93,6 +109,10 @@ constexpr CheckPoint kCheckPoints[] = {
     {Quantity::SaturatedVaporViscosity, 185, 0, 7.429082140017087, 1e-4, "REFPROP 9.1"},
     {Quantity::SaturatedLiquidViscosity, 360, 0, 78.14631997898213, 1e-4, "REFPROP 9.1"},
     {Quantity::SaturatedVaporViscosity, 360, 0, 17.140264998576107, 1e-4, "REFPROP 9.1"},
+    {Quantity::SaturatedLiquidConductivity, 273.15, 0, 92, 1e-2, "ASHRAE Handbook—Fundamentals"},
+    {Quantity::SaturatedVaporConductivity, 273.15, 0, 11.5, 1e-2, "ASHRAE Handbook—Fundamentals"},
+    {Quantity::SaturatedLiquidConductivity, 298.15, 0, 81.1, 1e-2, "ASHRAE Handbook—Fundamentals"},
+    {Quantity::SaturatedVaporConductivity, 298.15, 0, 13.8, 1e-2, "ASHRAE Handbook—Fundamentals"},
 };
 
 constexpr FluidCoefficients kFluid{
@@ -137,6 +157,16 @@ constexpr FluidCoefficients kFluid{
             .freeVolumeNumerator = kFreeVolumeNumerator,
             .freeVolumeDenominator = kFreeVolumeDenominator,
             .freeVolumeFactor = kFreeVolumeFactor,
+        },
+    .conductivity =
+        PolynomialConductivityCoefficients{
+            .diluteReducingTemperatureK = 1,
+            .diluteNumerator = kConductivityDiluteNumerator,
+            .diluteDenominator = kConductivityDiluteDenominator,
+            .residualReducingTemperatureK = 1,
+            .residualReducingDensityKgPerM3 = 515.249968352,
+            .residual = kConductivityResidual,
+            .critical = ConductivityCriticalEnhancement{0.0496, 1.03, 1.239, 1892020000, 1.94e-10},
         },
     .checkPoints = kCheckPoints,
 };

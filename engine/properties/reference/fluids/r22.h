@@ -55,8 +55,18 @@ constexpr AncillaryTerm kPsi[] = {
     {1.106, 0},
     {-0.0491, 1},
 };
+// f_int = Σ a·T^t: McLinden, Klein & Perkins, Int. J. Refrig. 23 (2000)
+constexpr AncillaryTerm kConductivityInternal[] = {
+    {0.00077817, 0},
+    {1.2536e-6, 1},
+};
+// χ = Σ a·(ρ/ρ_χ)^t: McLinden, Klein & Perkins, Int. J. Refrig. 23 (2000)
+constexpr AncillaryTerm kConductivityChi[] = {
+    {1.075, 0},
+    {-0.038574, 1},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 406.22450000000003, 5452.398000000001, 8208023.276403122, 1e-10,
      kStateSource},
@@ -122,6 +132,14 @@ constexpr FluidCoefficients kFluid{
             .sigmaNm = 0.4666,
             .epsilonOverKK = 284.72,
             .psi = kPsi,
+            .referenceFluid = "R134a",
+        },
+    .conductivity =
+        EcsConductivityCoefficients{
+            .internalFactor = kConductivityInternal,
+            .chi = kConductivityChi,
+            .chiReducingMolarDensity = 6058.22,
+            .qDPerM = 2000000000,
             .referenceFluid = "R134a",
         },
     .checkPoints = kCheckPoints,

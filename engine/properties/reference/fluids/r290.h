@@ -79,8 +79,24 @@ constexpr AncillaryTerm kFreeVolumeDenominator[] = {
 constexpr ViscosityFreeVolumeTerm kFreeVolumeFactor[] = {
     {0.00161688405374, 1, 0},
 };
+// dilute gas Σ a·(T/T_r)^t in W/(m·K): Marsh, Perkins & Ramires, J. Chem. Eng. Data 47 (2002)
+constexpr AncillaryTerm kConductivityDiluteNumerator[] = {
+    {-0.00124778, 0},
+    {0.00816371, 1},
+    {0.0199374, 2},
+};
+// dilute gas divided by Σ b·(T/T_r)^t: Marsh, Perkins & Ramires, J. Chem. Eng. Data 47 (2002)
+constexpr AncillaryTerm kConductivityDiluteDenominator[] = {
+    {1, 0},
+};
+// c·(T/T_r)^t·(ρ/ρ_r)^d in W/(m·K): Marsh, Perkins & Ramires, J. Chem. Eng. Data 47 (2002)
+constexpr ConductivityResidualTerm kConductivityResidual[] = {
+    {-0.03695, 0, 1},    {0.148658, 0, 2},    {-0.119986, 0, 3},  {0.0412431, 0, 4},
+    {-0.00486905, 0, 5}, {0.0482798, -1, 1},  {-0.135636, -1, 2}, {0.117588, -1, 3},
+    {-0.0436911, -1, 4}, {0.00616079, -1, 5},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 406.879, 4500.000000000001, 6838746.441106367, 1e-10, kStateSource},
     {Quantity::Enthalpy, 406.879, 4500.000000000001, 29379.952339019725, 2e-11, kStateSource},
@@ -144,6 +160,17 @@ constexpr FluidCoefficients kFluid{
             .freeVolumeNumerator = kFreeVolumeNumerator,
             .freeVolumeDenominator = kFreeVolumeDenominator,
             .freeVolumeFactor = kFreeVolumeFactor,
+        },
+    .conductivity =
+        PolynomialConductivityCoefficients{
+            .diluteReducingTemperatureK = 369.85,
+            .diluteNumerator = kConductivityDiluteNumerator,
+            .diluteDenominator = kConductivityDiluteDenominator,
+            .residualReducingTemperatureK = 369.82,
+            .residualReducingDensityKgPerM3 = 220.3,
+            .residual = kConductivityResidual,
+            .critical =
+                ConductivityCriticalEnhancement{0.0496, 1.03, 1.239, 1395410494.88, 1.94e-10},
         },
     .checkPoints = kCheckPoints,
 };

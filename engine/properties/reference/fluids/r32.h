@@ -42,8 +42,18 @@ constexpr AncillaryTerm kPsi[] = {
     {0.7954, 0},
     {0.0542658, 1},
 };
+// f_int = Σ a·T^t: Huber, Laesecke & Perkins, Ind. Eng. Chem. Res. 42 (2003)
+constexpr AncillaryTerm kConductivityInternal[] = {
+    {0.000436654, 0},
+    {1.78134e-6, 1},
+};
+// χ = Σ a·(ρ/ρ_χ)^t: Huber, Laesecke & Perkins, Ind. Eng. Chem. Res. 42 (2003)
+constexpr AncillaryTerm kConductivityChi[] = {
+    {1.2942, 0},
+    {-0.0924549, 1},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 386.38050000000004, 7335.076139999999, 9738718.54768962, 1e-10,
      kStateSource},
@@ -103,6 +113,14 @@ constexpr FluidCoefficients kFluid{
             .epsilonOverKK = 289.65,
             .psi = kPsi,
             .psiReducingMolarDensity = 8150,
+            .referenceFluid = "R290",
+        },
+    .conductivity =
+        EcsConductivityCoefficients{
+            .internalFactor = kConductivityInternal,
+            .chi = kConductivityChi,
+            .chiReducingMolarDensity = 8150,
+            .qDPerM = 2000000000,
             .referenceFluid = "R290",
         },
     .checkPoints = kCheckPoints,

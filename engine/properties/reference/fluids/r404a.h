@@ -65,8 +65,24 @@ constexpr AncillaryTerm kResidual[] = {
     {1.08968786472, 1},     {41.5210956523065, 2},   {-47.10175334443676, 3},
     {45.88082670553865, 4}, {-22.59370603140172, 5}, {4.48067444681183, 6},
 };
+// dilute gas Σ a·(T/T_r)^t in W/(m·K): Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr AncillaryTerm kConductivityDiluteNumerator[] = {
+    {-0.008624, 0},
+    {7.36e-5, 1},
+};
+// dilute gas divided by Σ b·(T/T_r)^t: Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr AncillaryTerm kConductivityDiluteDenominator[] = {
+    {1, 0},
+};
+// c·(T/T_r)^t·(ρ/ρ_r)^d in W/(m·K): Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr ConductivityResidualTerm kConductivityResidual[] = {
+    {0.01553528451384, 0, 1},
+    {0.00597243531527298, 0, 2},
+    {-0.003018682097966878, 0, 3},
+    {0.001084731054282201, 0, 4},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 379.797, 4445.999999999999, 6226559.494469155, 1e-10, kStateSource},
     {Quantity::Enthalpy, 379.797, 4445.999999999999, 38578.34134643394, 2e-11, kStateSource},
@@ -109,6 +125,15 @@ constexpr FluidCoefficients kFluid{
         GellerViscosityCoefficients{
             .dilute = kDilute,
             .residual = kResidual,
+        },
+    .conductivity =
+        PolynomialConductivityCoefficients{
+            .diluteReducingTemperatureK = 1,
+            .diluteNumerator = kConductivityDiluteNumerator,
+            .diluteDenominator = kConductivityDiluteDenominator,
+            .residualReducingTemperatureK = 345.27,
+            .residualReducingDensityKgPerM3 = 482.162772,
+            .residual = kConductivityResidual,
         },
     .checkPoints = kCheckPoints,
 };

@@ -64,8 +64,24 @@ constexpr AncillaryTerm kResidual[] = {
     {-1.37752319572, 1},    {60.17900799813533, 2},  {-89.1139952141838, 3},
     {73.50962141560484, 4}, {-27.88808852966893, 5}, {4.13341253388544, 6},
 };
+// dilute gas Σ a·(T/T_r)^t in W/(m·K): Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr AncillaryTerm kConductivityDiluteNumerator[] = {
+    {-0.009628, 0},
+    {7.638e-5, 1},
+};
+// dilute gas divided by Σ b·(T/T_r)^t: Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr AncillaryTerm kConductivityDiluteDenominator[] = {
+    {1, 0},
+};
+// c·(T/T_r)^t·(ρ/ρ_r)^d in W/(m·K): Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr ConductivityResidualTerm kConductivityResidual[] = {
+    {0.012310650021, 0, 1},
+    {0.01020390900904495, 0, 2},
+    {-0.004579223187488973, 0, 3},
+    {0.001219101484546316, 0, 4},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 395.27950000000004, 4734.0000417615975, 7344198.397489059, 1e-10,
      kStateSource},
@@ -111,6 +127,15 @@ constexpr FluidCoefficients kFluid{
         GellerViscosityCoefficients{
             .dilute = kDilute,
             .residual = kResidual,
+        },
+    .conductivity =
+        PolynomialConductivityCoefficients{
+            .diluteReducingTemperatureK = 1,
+            .diluteNumerator = kConductivityDiluteNumerator,
+            .diluteDenominator = kConductivityDiluteDenominator,
+            .residualReducingTemperatureK = 359.345,
+            .residualReducingDensityKgPerM3 = 453.43094,
+            .residual = kConductivityResidual,
         },
     .checkPoints = kCheckPoints,
 };

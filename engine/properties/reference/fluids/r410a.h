@@ -64,8 +64,24 @@ constexpr AncillaryTerm kResidual[] = {
     {4.1528450396712, 1},    {12.18738570145737, 2}, {12.66085554525876, 3},
     {-10.75322372801574, 4}, {1.920617828821147, 5}, {0.3679347106395682, 6},
 };
+// dilute gas Σ a·(T/T_r)^t in W/(m·K): Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr AncillaryTerm kConductivityDiluteNumerator[] = {
+    {-0.008872, 0},
+    {7.41e-5, 1},
+};
+// dilute gas divided by Σ b·(T/T_r)^t: Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr AncillaryTerm kConductivityDiluteDenominator[] = {
+    {1, 0},
+};
+// c·(T/T_r)^t·(ρ/ρ_r)^d in W/(m·K): Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr ConductivityResidualTerm kConductivityResidual[] = {
+    {0.016414915288896, 0, 1},
+    {-0.001905859330388692, 0, 2},
+    {0.00420061845936278, 0, 3},
+    {-0.0001644950202819914, 0, 4},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 378.94340000000005, 5691.599999999999, 8014421.638869781, 1e-10,
      kStateSource},
@@ -111,6 +127,15 @@ constexpr FluidCoefficients kFluid{
         GellerViscosityCoefficients{
             .dilute = kDilute,
             .residual = kResidual,
+        },
+    .conductivity =
+        PolynomialConductivityCoefficients{
+            .diluteReducingTemperatureK = 1,
+            .diluteNumerator = kConductivityDiluteNumerator,
+            .diluteDenominator = kConductivityDiluteDenominator,
+            .residualReducingTemperatureK = 344.494,
+            .residualReducingDensityKgPerM3 = 459.0300696,
+            .residual = kConductivityResidual,
         },
     .checkPoints = kCheckPoints,
 };

@@ -31,6 +31,7 @@ constexpr FluidCoefficients kFluid{
     .vaporDensity = {},
     .components = kComponents,
     .viscosity = LogarithmicMixingViscosity{},
+    .conductivity = LogarithmicMixingConductivity{},
     .checkPoints = kCheckPoints,
 };
 

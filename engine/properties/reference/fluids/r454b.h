@@ -28,6 +28,7 @@ constexpr FluidCoefficients kFluid{
     .vaporDensity = {},
     .components = kComponents,
     .viscosity = LogarithmicMixingViscosity{},
+    .conductivity = LogarithmicMixingConductivity{},
     .checkPoints = kCheckPoints,
 };
 

@@ -65,8 +65,24 @@ constexpr AncillaryTerm kResidual[] = {
     {0.260484792, 1},       {53.80047201384, 2},     {-79.6788622177244, 3},
     {81.83382443771656, 4}, {-39.50451724616318, 5}, {7.36629109425773, 6},
 };
+// dilute gas Σ a·(T/T_r)^t in W/(m·K): Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr AncillaryTerm kConductivityDiluteNumerator[] = {
+    {-0.008656, 0},
+    {7.383e-5, 1},
+};
+// dilute gas divided by Σ b·(T/T_r)^t: Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr AncillaryTerm kConductivityDiluteDenominator[] = {
+    {1, 0},
+};
+// c·(T/T_r)^t·(ρ/ρ_r)^d in W/(m·K): Geller, Nemzer & Cheremnykh, Int. J. Thermophys. 22 (2001)
+constexpr ConductivityResidualTerm kConductivityResidual[] = {
+    {0.0137358126, 0, 1},
+    {0.00738130916394, 0, 2},
+    {-0.004306582229626043, 0, 3},
+    {0.00151314279204821, 0, 4},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 378.1415, 4467.626685225048, 6205991.073617177, 1e-10, kStateSource},
     {Quantity::Enthalpy, 378.1415, 4467.626685225048, 38603.6621816942, 2e-11, kStateSource},
@@ -111,6 +127,15 @@ constexpr FluidCoefficients kFluid{
         GellerViscosityCoefficients{
             .dilute = kDilute,
             .residual = kResidual,
+        },
+    .conductivity =
+        PolynomialConductivityCoefficients{
+            .diluteReducingTemperatureK = 1,
+            .diluteNumerator = kConductivityDiluteNumerator,
+            .diluteDenominator = kConductivityDiluteDenominator,
+            .residualReducingTemperatureK = 343.765,
+            .residualReducingDensityKgPerM3 = 490.74,
+            .residual = kConductivityResidual,
         },
     .checkPoints = kCheckPoints,
 };

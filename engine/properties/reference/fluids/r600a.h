@@ -80,8 +80,24 @@ constexpr AncillaryTerm kFreeVolumeDenominator[] = {
 constexpr ViscosityFreeVolumeTerm kFreeVolumeFactor[] = {
     {0.0019403760699, 1, 0},
 };
+// dilute gas Σ a·(T/T_r)^t in W/(m·K): Perkins, J. Chem. Eng. Data 47 (2002)
+constexpr AncillaryTerm kConductivityDiluteNumerator[] = {
+    {-0.00237901, 0},
+    {0.0106601, 1},
+    {0.0215811, 2},
+};
+// dilute gas divided by Σ b·(T/T_r)^t: Perkins, J. Chem. Eng. Data 47 (2002)
+constexpr AncillaryTerm kConductivityDiluteDenominator[] = {
+    {1, 0},
+};
+// c·(T/T_r)^t·(ρ/ρ_r)^d in W/(m·K): Perkins, J. Chem. Eng. Data 47 (2002)
+constexpr ConductivityResidualTerm kConductivityResidual[] = {
+    {-0.0411789, 0, 1},  {0.146805, 0, 2},    {-0.11919, 0, 3},   {0.0410226, 0, 4},
+    {-0.00488704, 0, 5}, {0.0476346, -1, 1},  {-0.128445, -1, 2}, {0.107565, -1, 3},
+    {-0.0385968, -1, 4}, {0.00520901, -1, 5},
+};
 // values the equations must meet: quantity, T (K), molar density (mol/m³; 0 on saturation), value
-// (SI, molar; µPa·s), relative tolerance, source
+// (SI, molar; µPa·s; mW/(m·K)), relative tolerance, source
 constexpr CheckPoint kCheckPoints[] = {
     {Quantity::Pressure, 448.59100000000007, 3491.7811094555955, 5887949.640936111, 1e-10,
      kStateSource},
@@ -154,6 +170,17 @@ constexpr FluidCoefficients kFluid{
             .freeVolumeNumerator = kFreeVolumeNumerator,
             .freeVolumeDenominator = kFreeVolumeDenominator,
             .freeVolumeFactor = kFreeVolumeFactor,
+        },
+    .conductivity =
+        PolynomialConductivityCoefficients{
+            .diluteReducingTemperatureK = 407.85,
+            .diluteNumerator = kConductivityDiluteNumerator,
+            .diluteDenominator = kConductivityDiluteDenominator,
+            .residualReducingTemperatureK = 407.85,
+            .residualReducingDensityKgPerM3 = 224.4,
+            .residual = kConductivityResidual,
+            .critical =
+                ConductivityCriticalEnhancement{0.0496, 1.03, 1.239, 1520540217.5, 1.94e-10},
         },
     .checkPoints = kCheckPoints,
 };
