@@ -126,7 +126,11 @@ ExitCode printProperties(const PropertiesRequest& request, std::FILE* out) {
                             {"vaporEnthalpyBtuPerLb", p.vaporEnthalpy},
                             {"latentHeatBtuPerLb", p.latentHeat()},
                             {"liquidViscosityLbPerFtH", p.liquidViscosity},
-                            {"vaporViscosityLbPerFtH", p.vaporViscosity}});
+                            {"vaporViscosityLbPerFtH", p.vaporViscosity},
+                            {"liquidConductivityBtuPerHFtF", p.liquidConductivity},
+                            {"vaporConductivityBtuPerHFtF", p.vaporConductivity},
+                            {"liquidCpBtuPerLbF", p.liquidCp},
+                            {"vaporCpBtuPerLbF", p.vaporCp}});
         }
         document["points"] = std::move(rows);
         printJson(document, out);

@@ -248,7 +248,11 @@ RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated) 
                 {Figure::Enthalpy, p->vaporEnthalpy},
                 {Figure::Enthalpy, p->latentHeat()},
                 {Figure::Viscosity, p->liquidViscosity},
-                {Figure::Viscosity, p->vaporViscosity}};
+                {Figure::Viscosity, p->vaporViscosity},
+                {Figure::Conductivity, p->liquidConductivity},
+                {Figure::Conductivity, p->vaporConductivity},
+                {Figure::HeatCapacity, p->liquidCp},
+                {Figure::HeatCapacity, p->vaporCp}};
             for (std::size_t c = 1; c < kPropertyColumns; ++c) {
                 row.figures[c] = figureNumber(columns[c - 1].first, columns[c - 1].second, unit);
             }

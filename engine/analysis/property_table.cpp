@@ -18,8 +18,11 @@ std::vector<double> propertyTableTemperaturesF(UnitSystem unit) {
 }
 
 Result<SaturatedProperties> propertyPoint(Refrigerant refrigerant, double tF, PropertyBasis basis) {
-    if (basis == PropertyBasis::Fits) return fittedSaturation(refrigerant, tF);
-    return referenceSaturation(refrigerant, tF);
+    const Result<SaturatedProperties> point = basis == PropertyBasis::Fits
+                                                  ? fittedSaturation(refrigerant, tF)
+                                                  : referenceSaturation(refrigerant, tF);
+    if (!point) return point;
+    return withHeatTransfer(refrigerant, *point);
 }
 
 std::optional<TemperatureSpanF> propertySpanF(Refrigerant refrigerant, PropertyBasis basis) {
@@ -51,7 +54,11 @@ std::array<double, kPropertyColumns> propertyFigures(const SaturatedProperties& 
             value(Figure::Enthalpy, p.vaporEnthalpy),
             value(Figure::Enthalpy, p.latentHeat()),
             value(Figure::Viscosity, p.liquidViscosity),
-            value(Figure::Viscosity, p.vaporViscosity)};
+            value(Figure::Viscosity, p.vaporViscosity),
+            value(Figure::Conductivity, p.liquidConductivity),
+            value(Figure::Conductivity, p.vaporConductivity),
+            value(Figure::HeatCapacity, p.liquidCp),
+            value(Figure::HeatCapacity, p.vaporCp)};
 }
 
 std::array<std::string_view, kPropertyColumns> propertyHeadings(UnitSystem unit) {
@@ -65,7 +72,11 @@ std::array<std::string_view, kPropertyColumns> propertyHeadings(UnitSystem unit)
                 "vapor_enthalpy_kJ_per_kg",
                 "latent_heat_kJ_per_kg",
                 "liquid_viscosity_uPa_s",
-                "vapor_viscosity_uPa_s"};
+                "vapor_viscosity_uPa_s",
+                "liquid_conductivity_W_per_m_K",
+                "vapor_conductivity_W_per_m_K",
+                "liquid_cp_kJ_per_kg_K",
+                "vapor_cp_kJ_per_kg_K"};
     }
     return {"temperature_F",
             "pressure_psia",
@@ -76,12 +87,16 @@ std::array<std::string_view, kPropertyColumns> propertyHeadings(UnitSystem unit)
             "vapor_enthalpy_Btu_per_lb",
             "latent_heat_Btu_per_lb",
             "liquid_viscosity_lb_per_ft_h",
-            "vapor_viscosity_lb_per_ft_h"};
+            "vapor_viscosity_lb_per_ft_h",
+            "liquid_conductivity_Btu_per_h_ft_F",
+            "vapor_conductivity_Btu_per_h_ft_F",
+            "liquid_cp_Btu_per_lb_F",
+            "vapor_cp_Btu_per_lb_F"};
 }
 
 std::array<int, kPropertyColumns> propertyDecimals(UnitSystem unit) {
-    if (unit == UnitSystem::Metric) return {2, 5, 5, 2, 4, 3, 3, 3, 3, 4};
-    return {2, 4, 4, 3, 5, 3, 3, 3, 4, 6};
+    if (unit == UnitSystem::Metric) return {2, 5, 5, 2, 4, 3, 3, 3, 3, 4, 5, 6, 4, 4};
+    return {2, 4, 4, 3, 5, 3, 3, 3, 4, 6, 5, 6, 4, 4};
 }
 
 }  // namespace capillary

@@ -20,7 +20,8 @@ enum class PropertyBasis { Reference, Fits };
 // in 10 °F steps, or −40 to 65 °C in 5 K steps.
 std::vector<double> propertyTableTemperaturesF(UnitSystem unit);
 
-// The saturated properties of one temperature on the basis; fails outside the basis's span (see
+// The saturated properties of one temperature on the basis, with the reference equations'
+// conductivities and heat capacities on either basis; fails outside the basis's span (see
 // propertySpanF), for fits a refrigerant has not, or with a solver's reason.
 Result<SaturatedProperties> propertyPoint(Refrigerant refrigerant, double tF, PropertyBasis basis);
 
@@ -31,12 +32,13 @@ std::optional<TemperatureSpanF> propertySpanF(Refrigerant refrigerant, PropertyB
 std::string propertySource(Refrigerant refrigerant, PropertyBasis basis);
 
 // The columns of a table: temperature, pressure (the bubble pressure), dew pressure, liquid and
-// vapour density, liquid and vapour enthalpy, latent heat, liquid and vapour viscosity.
-inline constexpr std::size_t kPropertyColumns = 10;
+// vapour density, liquid and vapour enthalpy, latent heat, liquid and vapour viscosity, liquid and
+// vapour thermal conductivity, liquid and vapour isobaric heat capacity.
+inline constexpr std::size_t kPropertyColumns = 14;
 inline constexpr std::size_t kDewPressureColumn = 2;
 
-// A point's figures in a unit system: °F, psia, lb/ft³, Btu/lb, lb/(ft·h), or °C, bar, kg/m³,
-// kJ/kg, µPa·s.
+// A point's figures in a unit system: °F, psia, lb/ft³, Btu/lb, lb/(ft·h), Btu/(h·ft·°F),
+// Btu/(lb·°F), or °C, bar, kg/m³, kJ/kg, µPa·s, W/(m·K), kJ/(kg·K).
 std::array<double, kPropertyColumns> propertyFigures(const SaturatedProperties& point,
                                                      UnitSystem unit);
 

@@ -48,6 +48,14 @@ constexpr FigureRow kFigures[] = {
     // Enthalpies to fixed decimals: on the IIR reference state they pass near zero.
     {Figure::Enthalpy, {"Btu/lb", 0, 2}, {"kJ/kg", 0, 2}, kJoulePerKgPerBtuPerLb / 1000},
     {Figure::Viscosity, {"lb/(ft·h)", 4, 0}, {"µPa·s", 4, 0}, 1e6 / kLbPerFtHourPerPascalSecond},
+    {Figure::Conductivity,
+     {"Btu/(h·ft·°F)", 4, 0},
+     {"W/(m·K)", 4, 0},
+     kWattPerMetreKelvinPerBtuPerHourFootF},
+    {Figure::HeatCapacity,
+     {"Btu/(lb·°F)", 4, 0},
+     {"kJ/(kg·K)", 4, 0},
+     kJoulePerKgKelvinPerBtuPerLbF / 1000},
 };
 
 const FigureRow& figureRow(Figure figure) {

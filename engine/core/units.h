@@ -40,5 +40,9 @@ inline constexpr double kPascalPerPsi = 6894.757293168361;
 inline constexpr double kKgPerM3PerLbPerFt3 = 16.018463373960138;
 inline constexpr double kJoulePerKgPerBtuPerLb = 2326.0;
 inline constexpr double kLbPerFtHourPerPascalSecond = 2419.0883105141325;
+// Btu (IT) per hour, foot and °F in W/(m·K): 1055.05585262 J / 3600 s / 0.3048 m · 1.8.
+inline constexpr double kWattPerMetreKelvinPerBtuPerHourFootF = 1.7307346663713912;
+// Btu (IT) per pound and °F in J/(kg·K).
+inline constexpr double kJoulePerKgKelvinPerBtuPerLbF = 4186.8;
 
 }  // namespace capillary

@@ -7,6 +7,7 @@
 #include "engine/core/fixed_point.h"
 #include "engine/core/units.h"
 #include "engine/properties/Mdlproperties.h"
+#include "engine/properties/reference/conductivity.h"
 #include "engine/properties/reference/saturation.h"
 
 namespace capillary {
@@ -121,6 +122,34 @@ Result<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, double 
                                s->vaporEnthalpyJPerKg / kJoulePerKgPerBtuPerLb,
                                s->liquidViscosityPaS * kLbPerFtHourPerPascalSecond,
                                s->vaporViscosityPaS * kLbPerFtHourPerPascalSecond};
+}
+
+Result<SaturatedProperties> withHeatTransfer(Refrigerant refrigerant, SaturatedProperties point) {
+    const reference::ReferenceFluid* fluid = refrigerant.reference();
+    if (!fluid) return noRefrigerant();
+    const TemperatureSpanF span = referenceSaturationSpanF(refrigerant);
+    if (!(point.temperatureF >= span.lowF && point.temperatureF <= span.highF)) {
+        return outsideReferenceSpan(refrigerant);
+    }
+    const double tK = std::clamp(kelvinFromFahrenheit(point.temperatureF),
+                                 reference::saturationTableRange(*fluid).lowK,
+                                 reference::saturationDirectRange(*fluid).highK);
+    const auto s = stateAt(*fluid, tK);
+    if (!s) return s.error();
+    const auto liquidK =
+        reference::thermalConductivity(fluid->coefficients(), tK, s->liquidDensityKgPerM3);
+    if (!liquidK) return liquidK.error();
+    const auto vaporK =
+        reference::thermalConductivity(fluid->coefficients(), tK, s->vaporDensityKgPerM3);
+    if (!vaporK) return vaporK.error();
+    const reference::EquationOfState& eos = fluid->equationOfState();
+    point.liquidConductivity = *liquidK / kWattPerMetreKelvinPerBtuPerHourFootF;
+    point.vaporConductivity = *vaporK / kWattPerMetreKelvinPerBtuPerHourFootF;
+    point.liquidCp = eos.point(tK, s->liquidDensityKgPerM3).isobaricHeatCapacityJPerKgK /
+                     kJoulePerKgKelvinPerBtuPerLbF;
+    point.vaporCp = eos.point(tK, s->vaporDensityKgPerM3).isobaricHeatCapacityJPerKgK /
+                    kJoulePerKgKelvinPerBtuPerLbF;
+    return point;
 }
 
 Result<double> referenceBubbleTemperatureF(Refrigerant refrigerant, double psia) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <optional>
 
 #include "engine/core/result.h"
@@ -21,6 +22,11 @@ struct SaturatedProperties {
     double vaporEnthalpy = 0.0;
     double liquidViscosity = 0.0;
     double vaporViscosity = 0.0;
+    // Btu/(h·ft·°F) and Btu/(lb·°F); not a number where they were not asked for.
+    double liquidConductivity = NAN;
+    double vaporConductivity = NAN;
+    double liquidCp = NAN;
+    double vaporCp = NAN;
 
     double latentHeat() const { return vaporEnthalpy - liquidEnthalpy; }
 };
@@ -43,6 +49,11 @@ inline constexpr TemperatureSpanF kFittedSaturationSpanF{-40.0, 150.0};
 // From the reference equations of state over referenceSaturationSpanF(); fails outside it (the
 // reason states it, in °F and °C), for an empty handle, or with the solver's reason.
 Result<SaturatedProperties> referenceSaturation(Refrigerant refrigerant, double tF);
+
+// The point with its thermal conductivities and isobaric heat capacities filled in from the
+// reference equations at the point's temperature (the bubble-point liquid and dew-point vapour of
+// a blend); fails where the equations give none, with their reason.
+Result<SaturatedProperties> withHeatTransfer(Refrigerant refrigerant, SaturatedProperties point);
 
 // The saturation temperatures of a pressure on the reference equations; fail outside the pressures
 // of the same span.

@@ -16,7 +16,8 @@ namespace {
 
 constexpr double kBoltzmann = 1.380649e-23;  // J/K
 constexpr double kCriticalNu = 0.63;
-// The simplified Olchowy–Sengers model's values shared by fluids without their own: Γ, R0, γ, ξ0 (m).
+// The simplified Olchowy–Sengers model's values shared by fluids without their own: Γ, R0, γ, ξ0
+// (m).
 constexpr double kUniversalGamma = 0.0496;
 constexpr double kUniversalR0 = 1.03;
 constexpr double kUniversalExponent = 1.239;
@@ -58,12 +59,10 @@ Result<double> criticalEnhancement(const ConductivityCriticalEnhancement& c,
     const double cp = point.isobaricHeatCapacityJPerKgK;
     const double cv = point.isochoricHeatCapacityJPerKgK;
     const double qxi = c.qDPerM * xi;
-    const double omega =
-        2.0 / std::numbers::pi * ((cp - cv) / cp * std::atan(qxi) + cv / cp * qxi);
+    const double omega = 2.0 / std::numbers::pi * ((cp - cv) / cp * std::atan(qxi) + cv / cp * qxi);
     const double ratio = eos.reducingDensityKgPerM3() / densityKgPerM3;
-    const double omega0 =
-        2.0 / std::numbers::pi *
-        (1.0 - std::exp(-1.0 / (1.0 / qxi + qxi * qxi * ratio * ratio / 3.0)));
+    const double omega0 = 2.0 / std::numbers::pi *
+                          (1.0 - std::exp(-1.0 / (1.0 / qxi + qxi * qxi * ratio * ratio / 3.0)));
     return densityKgPerM3 * cp * c.r0 * kBoltzmann * temperatureK /
            (6.0 * std::numbers::pi * *eta * xi) * (omega - omega0);
 }
@@ -96,14 +95,12 @@ Result<double> polynomialConductivity(const PolynomialConductivityCoefficients& 
     return dilute + residual + critical;
 }
 
-Result<double> ecsConductivity(const EcsConductivityCoefficients& c,
-                               const FluidCoefficients& fluid, double temperatureK,
-                               double densityKgPerM3) {
+Result<double> ecsConductivity(const EcsConductivityCoefficients& c, const FluidCoefficients& fluid,
+                               double temperatureK, double densityKgPerM3) {
     const ReferenceFluid* referenceFluid = findReferenceFluid(c.referenceFluid);
-    const auto* referenceModel =
-        referenceFluid ? std::get_if<PolynomialConductivityCoefficients>(
-                             &referenceFluid->coefficients().conductivity)
-                       : nullptr;
+    const auto* referenceModel = referenceFluid ? std::get_if<PolynomialConductivityCoefficients>(
+                                                      &referenceFluid->coefficients().conductivity)
+                                                : nullptr;
     if (!referenceModel) {
         return Failure{FailureKind::OutOfRange, "the reference fluid " +
                                                     std::string(c.referenceFluid) +
@@ -134,10 +131,9 @@ Result<double> ecsConductivity(const EcsConductivityCoefficients& c,
     const double referenceMolarMass = reference.equationOfState.molarMassKgPerMol;
     const double factor = std::sqrt(f) * std::pow(h, -2.0 / 3.0) *
                           std::sqrt(referenceMolarMass / own.molarMassKgPerMol);
-    const double residual =
-        residualPolynomial(*referenceModel, conformal->temperatureK,
-                           conformal->molarDensity * chi * referenceMolarMass) *
-        factor;
+    const double residual = residualPolynomial(*referenceModel, conformal->temperatureK,
+                                               conformal->molarDensity * chi * referenceMolarMass) *
+                            factor;
     const Result<double> critical = criticalEnhancement(
         {kUniversalGamma, kUniversalR0, kUniversalExponent, c.qDPerM, kUniversalXi0}, fluid,
         temperatureK, densityKgPerM3);
@@ -180,9 +176,8 @@ Result<double> thermalConductivity(const FluidCoefficients& fluid, double temper
             } else if constexpr (std::is_same_v<Model, EcsConductivityCoefficients>) {
                 return ecsConductivity(model, fluid, temperatureK, densityKgPerM3);
             } else if constexpr (std::is_same_v<Model, LogarithmicMixingConductivity>) {
-                return mixtureConductivity(fluid, temperatureK,
-                                           densityKgPerM3 /
-                                               fluid.equationOfState.molarMassKgPerMol);
+                return mixtureConductivity(
+                    fluid, temperatureK, densityKgPerM3 / fluid.equationOfState.molarMassKgPerMol);
             } else {
                 return Failure{FailureKind::OutOfRange,
                                "no thermal conductivity correlation is in " +
