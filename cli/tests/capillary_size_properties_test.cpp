@@ -79,6 +79,10 @@ TEST(CapillarySizeProperties, JsonCarriesEveryColumnOfTheCsv) {
         {"latent_heat_Btu_per_lb", "latentHeatBtuPerLb"},
         {"liquid_viscosity_lb_per_ft_h", "liquidViscosityLbPerFtH"},
         {"vapor_viscosity_lb_per_ft_h", "vaporViscosityLbPerFtH"},
+        {"liquid_conductivity_Btu_per_h_ft_F", "liquidConductivityBtuPerHFtF"},
+        {"vapor_conductivity_Btu_per_h_ft_F", "vaporConductivityBtuPerHFtF"},
+        {"liquid_cp_Btu_per_lb_F", "liquidCpBtuPerLbF"},
+        {"vapor_cp_Btu_per_lb_F", "vaporCpBtuPerLbF"},
     };
     for (const std::string arguments :
          {"--refrigerant R22 --temperature 40", "--refrigerant R134a --fits --temperature 100"}) {
@@ -102,6 +106,33 @@ TEST(CapillarySizeProperties, JsonCarriesEveryColumnOfTheCsv) {
             EXPECT_NEAR(point[columns[i].second].get<double>(), std::stod(shown),
                         0.5 * std::pow(10.0, -static_cast<int>(decimals)) + 1e-12)
                 << arguments << " " << heading[i];
+        }
+    }
+}
+
+// The SI columns of the heat-transfer properties: R134a's saturated conductivities and heat
+// capacities as the handbook tables give them, and R22's by extended corresponding states.
+TEST(CapillarySizeProperties, HeatTransferColumnsInSiUnits) {
+    const struct {
+        std::string arguments;
+        double liquidK, vaporK, liquidCp, vaporCp, tolerance;
+    } cases[] = {
+        {"--refrigerant R134a --temperature 0", 0.0920, 0.0115, 1.341, 0.897, 0.01},
+        {"--refrigerant R134a --temperature 25", 0.0811, 0.0138, 1.425, 1.032, 0.01},
+        {"--refrigerant R22 --temperature 25", 0.0834, 0.0111, 1.24, 0.87, 0.04},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> csv =
+            lines(capillarySize("--properties --units si " + c.arguments).out);
+        ASSERT_EQ(csv.size(), 4u) << c.arguments;
+        std::vector<double> row;
+        std::istringstream in(csv[3]);
+        for (std::string cell; std::getline(in, cell, ',');) row.push_back(std::stod(cell));
+        ASSERT_GE(row.size(), 4u);
+        const double expected[] = {c.liquidK, c.vaporK, c.liquidCp, c.vaporCp};
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_NEAR(row[row.size() - 4 + i] / expected[i], 1.0, c.tolerance)
+                << c.arguments << " column " << i;
         }
     }
 }

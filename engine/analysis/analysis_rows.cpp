@@ -237,9 +237,9 @@ RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated) 
         RefrigerantRowTexts row;
         row.figures.fill(std::string(kNoFigure));
         row.figures[0] = figureNumber(Figure::Temperature, tF, unit);
-        if (const auto p = propertyPoint(refrigerant, tF, PropertyBasis::Reference)) {
+        if (const auto p = referenceSaturation(refrigerant, tF)) {
             // The columns after the temperature, in the order of property_table.h.
-            const std::pair<Figure, double> columns[kPropertyColumns - 1] = {
+            const std::pair<Figure, double> columns[kSaturationColumns - 1] = {
                 {Figure::SaturationPressure, p->bubblePressurePsia},
                 {Figure::SaturationPressure, p->dewPressurePsia},
                 {Figure::Density, p->liquidDensity},
@@ -248,12 +248,8 @@ RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated) 
                 {Figure::Enthalpy, p->vaporEnthalpy},
                 {Figure::Enthalpy, p->latentHeat()},
                 {Figure::Viscosity, p->liquidViscosity},
-                {Figure::Viscosity, p->vaporViscosity},
-                {Figure::Conductivity, p->liquidConductivity},
-                {Figure::Conductivity, p->vaporConductivity},
-                {Figure::HeatCapacity, p->liquidCp},
-                {Figure::HeatCapacity, p->vaporCp}};
-            for (std::size_t c = 1; c < kPropertyColumns; ++c) {
+                {Figure::Viscosity, p->vaporViscosity}};
+            for (std::size_t c = 1; c < kSaturationColumns; ++c) {
                 row.figures[c] = figureNumber(columns[c - 1].first, columns[c - 1].second, unit);
             }
         }

@@ -405,19 +405,11 @@ TableView refrigerantTable(const RefrigerantTableTexts& texts, UnitSystem unit) 
                "Dynamic viscosity of the saturated liquid"),
         column("Vapour\nviscosity", Figure::Viscosity, unit,
                "Dynamic viscosity of the saturated vapour"),
-        column("Liquid\nconductivity", Figure::Conductivity, unit,
-               "Thermal conductivity of the saturated liquid"),
-        column("Vapour\nconductivity", Figure::Conductivity, unit,
-               "Thermal conductivity of the saturated vapour"),
-        column("Liquid\ncp", Figure::HeatCapacity, unit,
-               "Isobaric heat capacity of the saturated liquid"),
-        column("Vapour\ncp", Figure::HeatCapacity, unit,
-               "Isobaric heat capacity of the saturated vapour"),
         column("Design", "The design's evaporating and condensing temperatures")};
     table.columns.insert(table.columns.end(), std::begin(rest), std::end(rest));
     for (const RefrigerantRowTexts& r : texts.rows) {
         TableRow row;
-        for (std::size_t c = 0; c < r.figures.size(); ++c) {
+        for (std::size_t c = 0; c < kSaturationColumns; ++c) {
             // A pure refrigerant's dew pressure is its one pressure, shown once.
             if (c == kDewPressureColumn && !blend) continue;
             row.cells.push_back(r.figures[c]);

@@ -35,6 +35,8 @@ std::string propertySource(Refrigerant refrigerant, PropertyBasis basis);
 // vapour density, liquid and vapour enthalpy, latent heat, liquid and vapour viscosity, liquid and
 // vapour thermal conductivity, liquid and vapour isobaric heat capacity.
 inline constexpr std::size_t kPropertyColumns = 14;
+// The Refrigerant tab shows the first ten, up to the vapour viscosity.
+inline constexpr std::size_t kSaturationColumns = 10;
 inline constexpr std::size_t kDewPressureColumn = 2;
 
 // A point's figures in a unit system: °F, psia, lb/ft³, Btu/lb, lb/(ft·h), Btu/(h·ft·°F),

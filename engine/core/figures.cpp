@@ -49,12 +49,12 @@ constexpr FigureRow kFigures[] = {
     {Figure::Enthalpy, {"Btu/lb", 0, 2}, {"kJ/kg", 0, 2}, kJoulePerKgPerBtuPerLb / 1000},
     {Figure::Viscosity, {"lb/(ft·h)", 4, 0}, {"µPa·s", 4, 0}, 1e6 / kLbPerFtHourPerPascalSecond},
     {Figure::Conductivity,
-     {"Btu/(h·ft·°F)", 4, 0},
-     {"W/(m·K)", 4, 0},
+     {"Btu/h·ft·°F", 3, 0},
+     {"W/m·K", 3, 0},
      kWattPerMetreKelvinPerBtuPerHourFootF},
     {Figure::HeatCapacity,
-     {"Btu/(lb·°F)", 4, 0},
-     {"kJ/(kg·K)", 4, 0},
+     {"Btu/lb·°F", 3, 0},
+     {"kJ/kg·K", 3, 0},
      kJoulePerKgKelvinPerBtuPerLbF / 1000},
 };
 

@@ -29,8 +29,8 @@ enum class Figure {
     Density,                // lb/ft³, kg/m³
     Enthalpy,               // Btu/lb, kJ/kg (a latent heat too)
     Viscosity,              // lb/(ft·h), µPa·s
-    Conductivity,           // Btu/(h·ft·°F), W/(m·K)
-    HeatCapacity,           // Btu/(lb·°F), kJ/(kg·K)
+    Conductivity,           // Btu/h·ft·°F, W/m·K
+    HeatCapacity,           // Btu/lb·°F, kJ/kg·K
 };
 
 struct FigureFormat {

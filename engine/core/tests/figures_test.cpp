@@ -30,6 +30,9 @@ TEST(FigureTexts, OneLabelAndPrecisionPerQuantity) {
         {Figure::Enthalpy, 85.985, UnitSystem::Metric, "200.00 kJ/kg"},
         {Figure::Enthalpy, -3.214, UnitSystem::English, "-3.21 Btu/lb"},  // not "-3.214"
         {Figure::Viscosity, 0.6459, UnitSystem::Metric, "267.0 µPa·s"},
+        {Figure::Conductivity, 0.05, UnitSystem::Metric, "0.0865 W/m·K"},
+        {Figure::HeatCapacity, 0.25, UnitSystem::Metric, "1.05 kJ/kg·K"},
+        {Figure::HeatCapacity, 0.25, UnitSystem::English, "0.250 Btu/lb·°F"},
         // A catalogue bore in its own series; a tie goes away from zero, as everywhere.
         {Figure::Bore, 0.075, UnitSystem::English, "0.075 in"},
         {Figure::Bore, 0.0625, UnitSystem::English, "0.063 in"},  // not "0.062"
