@@ -1,5 +1,9 @@
 #include "rating_run.h"
 
+#include <utility>
+
+#include "engine/analysis/figure_texts.h"
+
 namespace capillary::cli {
 
 RatingRun runRating(RatingTexts texts, UnitSystem unit) {
@@ -9,8 +13,15 @@ RatingRun runRating(RatingTexts texts, UnitSystem unit) {
     run.texts = std::move(texts);
     if (!run.request.ok()) return run;
     const RatingRequest& r = run.request;
-    run.ratings = TubeRatings{rateHomogeneous(r.conditions, r.diameterFt, r.lengthFt, r.circuits),
-                              rateChart(r.conditions, r.diameterFt, r.lengthFt, r.circuits, unit)};
+    auto homogeneous = rateHomogeneous(r.conditions, r.diameterFt, r.lengthFt, r.circuits);
+    if (homogeneous) {
+        if (auto none = flowShownAsNothing(homogeneous->flow, unit)) homogeneous = *none;
+    }
+    auto chart = rateChart(r.conditions, r.diameterFt, r.lengthFt, r.circuits, unit);
+    if (chart) {
+        if (auto none = flowShownAsNothing(*chart, unit)) chart = *none;
+    }
+    run.ratings = TubeRatings{std::move(homogeneous), std::move(chart)};
     return run;
 }
 

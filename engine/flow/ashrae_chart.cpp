@@ -1,9 +1,11 @@
 #include "engine/flow/ashrae_chart.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/units.h"
+#include "engine/flow/chart_reach_text.h"
 #include "engine/flow/reference_states.h"
 
 namespace capillary {
@@ -19,6 +21,14 @@ double linearTerm(double lnD) { return 0.1619 + 0.0807 * lnD; }
 bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
 
 Failure offTheChart(std::string reason) { return {FailureKind::OutOfRange, std::move(reason)}; }
+
+// Why the tube lies off the charts, in `unit`'s words; none when it lies on them.
+std::optional<Failure> offTheCharts(const TubeConditions& conditions, double diameterFt,
+                                    double lengthFt, UnitSystem unit) {
+    const ChartReach reach = chartReach(conditions, diameterFt, lengthFt);
+    if (reach == ChartReach::Within) return std::nullopt;
+    return offTheChart(chartReachText(reach, unit));
+}
 
 }  // namespace
 
@@ -65,17 +75,19 @@ double chartFlowFactor(double diameterIn, double lengthIn) {
            kFactorNormal;
 }
 
-Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt) {
+Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt,
+                             UnitSystem unit) {
     const auto reference = chartReferenceFlow(conditions);
     if (!reference) return reference;
     if (!finitePositive(diameterFt) || !finitePositive(lengthFt)) {
         return offTheChart("needs a bore and a length, finite and above zero");
     }
+    if (auto off = offTheCharts(conditions, diameterFt, lengthFt, unit)) return *off;
     return chartFlowFactor(diameterFt * kInchesPerFoot, lengthFt * kInchesPerFoot) * *reference;
 }
 
 Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
-                           double massFlowLbPerH) {
+                           double massFlowLbPerH, UnitSystem unit) {
     const auto reference = chartReferenceFlow(conditions);
     if (!reference) return reference;
     if (!finitePositive(diameterFt) || !finitePositive(massFlowLbPerH)) {
@@ -95,6 +107,7 @@ Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
             "finds no length of this bore that passes the flow on the part of its fit where the "
             "flow falls as the tube grows");
     }
+    if (auto off = offTheCharts(conditions, diameterFt, lengthFt, unit)) return *off;
     return lengthFt;
 }
 
