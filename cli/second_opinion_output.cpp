@@ -32,6 +32,10 @@ std::string homogeneousLine(const SecondOpinion& opinion, UnitSystem unit) {
 std::string chartLine(const SecondOpinion& opinion, UnitSystem unit) {
     if (!opinion.chart) return fmt::format("holds for {} only", kChartRefrigerant);
     const ChartOpinion& chart = *opinion.chart;
+    if (!chart.lengthFt && !chart.massFlowLbPerH &&
+        chart.lengthFt.reason() == chart.massFlowLbPerH.reason()) {
+        return "no figures for this tube, as it " + chart.lengthFt.reason();
+    }
     const std::string length =
         chart.lengthFt ? lengthText(*chart.lengthFt, unit) + " for this flow"
                        : "no length of this bore for this flow, as it " + chart.lengthFt.reason();

@@ -75,19 +75,18 @@ double chartFlowFactor(double diameterIn, double lengthIn) {
            kFactorNormal;
 }
 
-Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt,
-                             UnitSystem unit) {
+Result<double> chartFitMassFlow(const TubeConditions& conditions, double diameterFt,
+                                double lengthFt) {
     const auto reference = chartReferenceFlow(conditions);
     if (!reference) return reference;
     if (!finitePositive(diameterFt) || !finitePositive(lengthFt)) {
         return offTheChart("needs a bore and a length, finite and above zero");
     }
-    if (auto off = offTheCharts(conditions, diameterFt, lengthFt, unit)) return *off;
     return chartFlowFactor(diameterFt * kInchesPerFoot, lengthFt * kInchesPerFoot) * *reference;
 }
 
-Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
-                           double massFlowLbPerH, UnitSystem unit) {
+Result<double> chartFitLength(const TubeConditions& conditions, double diameterFt,
+                              double massFlowLbPerH) {
     const auto reference = chartReferenceFlow(conditions);
     if (!reference) return reference;
     if (!finitePositive(diameterFt) || !finitePositive(massFlowLbPerH)) {
@@ -107,8 +106,23 @@ Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
             "finds no length of this bore that passes the flow on the part of its fit where the "
             "flow falls as the tube grows");
     }
-    if (auto off = offTheCharts(conditions, diameterFt, lengthFt, unit)) return *off;
     return lengthFt;
+}
+
+Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt,
+                             UnitSystem unit) {
+    const auto flow = chartFitMassFlow(conditions, diameterFt, lengthFt);
+    if (!flow) return flow;
+    if (auto off = offTheCharts(conditions, diameterFt, lengthFt, unit)) return *off;
+    return flow;
+}
+
+Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
+                           double massFlowLbPerH, UnitSystem unit) {
+    const auto length = chartFitLength(conditions, diameterFt, massFlowLbPerH);
+    if (!length) return length;
+    if (auto off = offTheCharts(conditions, diameterFt, *length, unit)) return *off;
+    return length;
 }
 
 }  // namespace capillary

@@ -43,6 +43,14 @@ Result<double> chartReferenceFlow(const TubeConditions& conditions);
 // The flow of a tube over that of the reference tube; bore and length in inches.
 double chartFlowFactor(double diameterIn, double lengthIn);
 
+// The fit's flow through a tube and its length for a flow, wherever the fit gives a figure, on
+// the charts or off them: what the two functions below read, and what a check of the fit itself
+// takes. No figure shown to an engineer comes from these directly.
+Result<double> chartFitMassFlow(const TubeConditions& conditions, double diameterFt,
+                                double lengthFt);
+Result<double> chartFitLength(const TubeConditions& conditions, double diameterFt,
+                              double massFlowLbPerH);
+
 // The flow the chart gives a tube, lb/h; none for a tube off the charts (chartReach), with the
 // reason in `unit`'s words (chart_reach_text.h).
 Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt,
