@@ -48,13 +48,15 @@ TEST(CapillarySizeCheck, FollowsTheResultLines) {
                   "\nSecond opinion on the 0.09 in tube at 182.19 lb/h per circuit:\n"
                   "Homogeneous Model : 12.3 Ft, not choked (liquid 5.4 Ft; exit quality 0.200 at "
                   "162.08 FPS)\n"
-                  "ASHRAE Chart : 14.0 Ft for this flow; the sized 22.1 Ft passes 145.86 lb/h\n");
+                  "ASHRAE Chart : 14.0 Ft for this flow; the sized 22.1 Ft gets no flow on the "
+                  "chart, as it covers tubes 20 to 200 in long only\n");
     const ProcessResult metric = capillarySize(kMetricExample + " --check");
     EXPECT_NE(metric.out.find(
                   "\nSecond opinion on the 0.09 in tube at 83.30 kg/h per circuit:\n"
                   "Homogeneous Model : 3742 mm, not choked (liquid 1494 mm; exit quality 0.211 at "
                   "51.54 m/s)\n"
-                  "ASHRAE Chart : 4281 mm for this flow; the sized 7137 mm passes 64.99 kg/h\n"),
+                  "ASHRAE Chart : 4281 mm for this flow; the sized 7137 mm gets no flow on the "
+                  "chart, as it covers tubes 0.51 to 5.08 m long only\n"),
               std::string::npos)
         << metric.out;
 }
@@ -213,7 +215,8 @@ TEST(CapillarySizeTubes, ListsTheCatalogueAtTheDesignFlow) {
               std::string::npos)
         << text.out;
     const ProcessResult none = capillarySize(kFirstExample + " --capacity 10 --max-dp 1 --tubes");
-    EXPECT_EQ(none.out.find("suggested"), std::string::npos) << none.out;
+    EXPECT_EQ(none.out.find("<- suggested"), std::string::npos) << none.out;
+    EXPECT_NE(none.out.find("\nNo catalogue bore is suggested: "), std::string::npos) << none.out;
 }
 
 TEST(CapillarySizeTubes, TheToleranceIsTheTubesOwnOption) {

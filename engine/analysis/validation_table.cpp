@@ -12,7 +12,6 @@
 #include "engine/core/fixed_point.h"
 #include "engine/core/units.h"
 #include "engine/flow/ashrae_chart.h"
-#include "engine/flow/chart_reach_text.h"
 #include "engine/flow/homogeneous_flow.h"
 #include "engine/flow/tube_rating.h"
 #include "engine/properties/saturated_properties.h"
@@ -192,11 +191,12 @@ std::array<ValidationRow, 3> exponentRows() {
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const Model& m = models[k];
         rows[k] = {what + std::string(m.name), "", kChartExponent, {}, note};
-        if (complete && m.bores->size() >= 2) rows[k].model = logLogSlope(*m.bores, *m.lengths);
         if (m.bores->size() < bores.size()) {
-            rows[k].note += "; the chart's bores only (it " +
-                            chartReachText(ChartReach::Bore, UnitSystem::English) + ")";
+            rows[k].note += "; the chart gives no exponent: " + std::to_string(m.bores->size()) +
+                            " of the " + std::to_string(bores.size()) + " tubes lie on its charts";
+            continue;
         }
+        if (complete) rows[k].model = logLogSlope(*m.bores, *m.lengths);
     }
     return rows;
 }

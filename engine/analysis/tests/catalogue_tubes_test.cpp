@@ -27,7 +27,8 @@ CalculatedDesign firstDesign(UnitSystem unit, double tons = 1) {
 // Each length is the tube that passes the design flow: rating it gives the flow back.
 TEST(CatalogueTubes, EachLengthCarriesTheDesignFlow) {
     for (UnitSystem unit : {UnitSystem::English, UnitSystem::Metric}) {
-        const TubeAnalysis analysis = analyseTube(firstDesign(unit));
+        // A quarter ton: a flow most of the series carries in a capillary.
+        const TubeAnalysis analysis = analyseTube(firstDesign(unit, 0.25));
         const CatalogueTubes table = catalogueTubes(analysis);
         ASSERT_EQ(table.tubes.size(), catalogueBoresIn(unit).size());
         const TubeConditions conditions = tubeConditions("R22", analysis.calculated.design);
@@ -81,7 +82,8 @@ TEST(CatalogueTubes, BandBracketsTheLengthAndWidensAsTheBoreShrinks) {
         EXPECT_LT(band, widerBand) << tube.boreIn;
         widerBand = band;
     }
-    EXPECT_TRUE(table.tubes.front().chartLengthFt || table.tubes.back().chartLengthFt);
+    EXPECT_TRUE(std::any_of(table.tubes.begin(), table.tubes.end(),
+                            [](const CatalogueTube& tube) { return tube.chartLengthFt; }));
 }
 
 // The suggestion is the tube whose band lies nearest the middle of the usual lengths; a larger
@@ -138,14 +140,18 @@ TEST(CatalogueTubes, SuggestsOnlyATubeOfUsualLength) {
         for (std::size_t i = 0; i < table.tubes.size(); ++i) {
             const CatalogueTube& tube = table.tubes[i];
             EXPECT_EQ(tube.suggested, table.suggestedIndex == i) << c.tons << ", " << tube.boreIn;
-            if (tube.suggested) EXPECT_TRUE(tube.usual) << c.tons << ", " << tube.boreIn;
+            if (tube.suggested) {
+                EXPECT_TRUE(tube.usual) << c.tons << ", " << tube.boreIn;
+            }
             if (tube.lengthFt) {
                 EXPECT_GE(*tube.lengthFt, kShortestCapillaryInBores * tube.boreIn / 12)
                     << c.tons << ", " << tube.boreIn;
             }
             EXPECT_EQ(rows[i].usual == kNoCapillaryText, tube.noCapillary)
                 << c.tons << ", " << tube.boreIn;
-            if (tube.noCapillary) EXPECT_EQ(rows[i].length, kNoFigure);
+            if (tube.noCapillary) {
+                EXPECT_EQ(rows[i].length, kNoFigure);
+            }
         }
         if (!c.change) {
             EXPECT_TRUE(table.suggestedIndex) << c.tons;
