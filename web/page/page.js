@@ -100,7 +100,6 @@
       field.classList.add("invalid");
       field.setAttribute("aria-invalid", "true");
       say(result.failure.message);
-      field.focus();
       return;
     }
     if (result.outputs) {
@@ -166,7 +165,9 @@
     const input = $(field.control);
     if (field.typed) {
       input.maxLength = setup.entryLimit;
-      input.addEventListener("keyup", () => {
+      input.addEventListener("keyup", (event) => {
+        // Enter calculates; its release belongs to no typing.
+        if (event.key === "Enter") return;
         const outcome = JSON.parse(engine.keyRelease(field.control, input.value, unit));
         if (outcome.text !== input.value) input.value = outcome.text;
         if (outcome.whiten) whiten(field.control);
