@@ -167,3 +167,23 @@ describe("keeping a design", () => {
     await page.close();
   });
 });
+
+describe("plain use", () => {
+  test("at 200 % zoom of a 1024 px window nothing scrolls sideways and Tab walks the form in order", async () => {
+    const page = await openPage(session, "?refrigerant=R22&capacity=1&evaporating=40&condensing=110&subcooling=10&max_dp=10&circuits=1");
+    await page.setViewportSize({ width: 512, height: 768 });
+    assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 512);
+    await page.focus("#English");
+    const order = [];
+    for (let i = 0; i < 11; i++) {
+      await page.keyboard.press("Tab");
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, [...fieldIds, "Cmdcalculate", "Save", "Open"]);
+    // Every input is named by its caption.
+    for (const id of fieldIds) {
+      assert.ok((await page.locator(`#${id}`).evaluate((e) => e.labels[0].textContent)).endsWith(":"), id);
+    }
+    await page.close();
+  });
+});
