@@ -194,5 +194,27 @@
   for (const id of ["Cmdcalculate", "Save", "Open"]) $(id).disabled = false;
   $("Status").textContent = "Ready.";
   document.body.dataset.ready = (performance.now()).toFixed(1);
-  if (query.has("refrigerant")) calculate();
+  if (query.has("refrigerant")) {
+    calculate();
+  } else {
+    // While the engineer types, one design per refrigerant is worked through out of sight, a
+    // refrigerant at a time, so that each one's tables are built and the engine's code fully
+    // compiled before the first Calculate.
+    const idle = window.requestIdleCallback || ((work) => setTimeout(work, 0));
+    const waiting = [...setup.refrigerants];
+    const warm = () => {
+      const refrigerant = waiting.shift();
+      const sample = { Cmbrt: refrigerant, Txtcapacity: "1", Txtet: "40", Txtct: "110", Txtsh: "0", Txtsc: "10",
+        Cmbdpd: "10", Txtcircuit: "1" };
+      const result = JSON.parse(engine.calculate(sample, 0));
+      if (result.tubes && waiting.length === setup.refrigerants.length - 1) {
+        const unseen = document.createElement("figure");
+        for (const chart of [result.tubes.chart, result.opinion.chart, result.along.pressure, result.along.quality]) {
+          Charts.draw(unseen, chart);
+        }
+      }
+      if (waiting.length) idle(warm);
+    };
+    idle(warm);
+  }
 })();
