@@ -141,6 +141,7 @@
     say("");
     unit = opened.unit;
     setFields(opened.fields);
+    if (Number.isFinite(parseFloat(opened.fields.Cmbdpd))) lastPressureDrop = parseFloat(opened.fields.Cmbdpd);
     relabel();
     clearResults();
     keepInAddress();

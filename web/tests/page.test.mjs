@@ -169,6 +169,21 @@ describe("keeping a design", () => {
 });
 
 describe("plain use", () => {
+  test("switching units converts the fields as the window does and relabels them", async () => {
+    const page = await openPage(session);
+    await typeDesign(page, README_DESIGN);
+    await calculate(page);
+    await page.check("#Metric");
+    // Whole numbers for capacity and temperatures, the pressure drop to two decimals in bar/m.
+    assert.deepEqual(await fieldValues(page), ["R22", "4", "4", "43", "0", "6", "2.26", "1"]);
+    assert.equal(await page.textContent("#Lbl7"), "Max. Pressure drop (Bar / Meter) :");
+    assert.equal(await page.textContent("#Txtel"), "");
+    await page.check("#English");
+    assert.deepEqual((await fieldValues(page)).slice(1, 7), ["1", "39", "109", "0", "11", "10"]);
+    await page.close();
+  });
+
+
   test("at 200 % zoom of a 1024 px window nothing scrolls sideways and Tab walks the form in order", async () => {
     const page = await openPage(session, "?refrigerant=R22&capacity=1&evaporating=40&condensing=110&subcooling=10&max_dp=10&circuits=1");
     await page.setViewportSize({ width: 512, height: 768 });
