@@ -165,7 +165,8 @@
   for (const field of setup.fields) {
     const input = $(field.control);
     if (field.typed) {
-      input.maxLength = setup.entryLimit;
+      // The text boxes take six typed characters; the pressure-drop list has no such limit.
+      if (field.control !== "Cmbdpd") input.maxLength = setup.entryLimit;
       input.addEventListener("keyup", (event) => {
         // Enter calculates; its release belongs to no typing.
         if (event.key === "Enter") return;
