@@ -164,9 +164,9 @@
   }
   for (const field of setup.fields) {
     const input = $(field.control);
+    // The text boxes take six typed characters; the lists have no such limit.
+    if (field.control.startsWith("Txt")) input.maxLength = setup.entryLimit;
     if (field.typed) {
-      // The text boxes take six typed characters; the pressure-drop list has no such limit.
-      if (field.control !== "Cmbdpd") input.maxLength = setup.entryLimit;
       input.addEventListener("keyup", (event) => {
         // Enter calculates; its release belongs to no typing.
         if (event.key === "Enter") return;
