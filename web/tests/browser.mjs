@@ -4,10 +4,11 @@ import { spawn, execFileSync } from "node:child_process";
 import { createServer } from "node:net";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { chromium } from "playwright-core";
 
-const root = resolve(import.meta.dirname, "../..");
+const root = fileURLToPath(new URL("../..", import.meta.url));
 export const webDir = process.env.CAPILLARY_WEB_DIR || join(root, "build/web");
 export const sizer = process.env.CAPILLARY_SIZE || join(root, "build/bin/capillary-size");
 
