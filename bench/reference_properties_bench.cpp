@@ -1,5 +1,6 @@
-// Reference refrigerant properties: one direct saturation state, one table lookup (target ≤ 100 ns)
-// and building one fluid's saturation table (target ≤ 20 ms).
+// Reference refrigerant properties: one direct saturation state, one table lookup (target ≤ 100 ns,
+// a mixture's as fast as a pure fluid's) and building one fluid's saturation table (target ≤ 20 ms;
+// a mixture's, traced node to node, ≤ 50 ms).
 #include <benchmark/benchmark.h>
 
 #include "engine/properties/reference/saturation.h"
@@ -32,6 +33,8 @@ void BM_ReferenceSaturationTableLookup(benchmark::State& state, const char* name
 }
 BENCHMARK_CAPTURE(BM_ReferenceSaturationTableLookup, R134a, "R134a");
 BENCHMARK_CAPTURE(BM_ReferenceSaturationTableLookup, R407C, "R407C");
+BENCHMARK_CAPTURE(BM_ReferenceSaturationTableLookup, R454B, "R454B");
+BENCHMARK_CAPTURE(BM_ReferenceSaturationTableLookup, R452B, "R452B");
 
 void BM_ReferenceBubbleTemperatureLookup(benchmark::State& state) {
     const ReferenceFluid& fluid = *findReferenceFluid("R134a");
@@ -55,5 +58,9 @@ BENCHMARK_CAPTURE(BM_ReferenceBuildSaturationTable, R134a, "R134a")->Unit(benchm
 BENCHMARK_CAPTURE(BM_ReferenceBuildSaturationTable, R22, "R22")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReferenceBuildSaturationTable, R32, "R32")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ReferenceBuildSaturationTable, R407C, "R407C")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceBuildSaturationTable, R454B, "R454B")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceBuildSaturationTable, R454C, "R454C")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceBuildSaturationTable, R513A, "R513A")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ReferenceBuildSaturationTable, R452B, "R452B")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -51,6 +51,16 @@ void SizeCapillaryR600a(benchmark::State& state) {
 }
 BENCHMARK(SizeCapillaryR600a);
 
+// R454B against R32 in the same run (target: within 1.2×), both tables built before timing.
+void SizeCapillaryOn(benchmark::State& state, const char* name) {
+    const DesignCase design{1, 40, 110, 0, 10, 10};
+    const Refrigerant refrigerant = findRefrigerant(name);
+    benchmark::DoNotOptimize(SizeCapillary(design, refrigerant, 1));
+    for (auto _ : state) benchmark::DoNotOptimize(SizeCapillary(design, refrigerant, 1));
+}
+BENCHMARK_CAPTURE(SizeCapillaryOn, R32, "R32");
+BENCHMARK_CAPTURE(SizeCapillaryOn, R454B, "R454B");
+
 void FrictionFactorTurbulent(benchmark::State& state) {
     double reynolds = 100000;
     for (auto _ : state) {

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include "engine/analysis/figure_texts.h"
-
 namespace capillary::cli {
 
 RatingRun runRating(RatingTexts texts, UnitSystem unit) {
@@ -12,16 +10,7 @@ RatingRun runRating(RatingTexts texts, UnitSystem unit) {
     run.request = checkRatingRequest(texts, unit);
     run.texts = std::move(texts);
     if (!run.request.ok()) return run;
-    const RatingRequest& r = run.request;
-    auto homogeneous = rateHomogeneous(r.conditions, r.diameterFt, r.lengthFt, r.circuits);
-    if (homogeneous) {
-        if (auto none = flowShownAsNothing(homogeneous->flow, unit)) homogeneous = *none;
-    }
-    auto chart = rateChart(r.conditions, r.diameterFt, r.lengthFt, r.circuits, unit);
-    if (chart) {
-        if (auto none = flowShownAsNothing(*chart, unit)) chart = *none;
-    }
-    run.ratings = TubeRatings{std::move(homogeneous), std::move(chart)};
+    run.ratings = rateTube(run.request, unit);
     return run;
 }
 

@@ -141,7 +141,7 @@ TEST(CapillarySizeProperties, RefusesWhatItCannotShow) {
         {"--properties", 1, "error: --refrigerant: missing; the properties need a refrigerant\n"},
         {"--properties --refrigerant R12", 1,
          "error: --refrigerant R12: not a known refrigerant; choose R22, R134a, R407C, R404A, "
-         "R600a, R290, R32, R1234yf, R410A or R507A\n"},
+         "R600a, R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B\n"},
         {"--properties --refrigerant R600a --fits", 1,
          "error: --fits: R600a has no fits; the sizing's fits are those of R22, R134a, R407C and "
          "R404A\n"},

@@ -198,15 +198,15 @@ TEST(CapillarySize, RejectsWhatTheWindowCouldNotHold) {
          "--superheat"},
         {kFirstExample + " --refrigerant R12", 1,
          "--refrigerant R12: not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, "
-         "R290, R32, R1234yf, R410A or R507A",
+         "R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B",
          "Cmbrt", "--refrigerant"},
         {kFirstExample + " --refrigerant r22", 1,
          "--refrigerant r22: not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, "
-         "R290, R32, R1234yf, R410A or R507A",
+         "R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B",
          "Cmbrt", "--refrigerant"},
         {kFirstExample + " --refrigerant 'R22 '", 1,
          "--refrigerant \"R22 \": not a known refrigerant; choose R22, R134a, R407C, R404A, "
-         "R600a, R290, R32, R1234yf, R410A or R507A",
+         "R600a, R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B",
          "Cmbrt", "--refrigerant"},
     };
     for (const FailureCase& c : cases) expectFailure(c);
@@ -239,7 +239,7 @@ TEST(CapillarySize, RejectsRatingOptions) {
     EXPECT_EQ(text.code, 1);
     EXPECT_EQ(text.out,
               "error: --refrigerant r22: not a known refrigerant; choose R22, R134a, R407C, R404A, "
-              "R600a, R290, R32, R1234yf, R410A or R507A\n");
+              "R600a, R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B\n");
 }
 
 // A byte that is not UTF-8, in any option, is refused as any other bad text: JSON still comes
@@ -253,7 +253,7 @@ TEST(CapillarySize, BytesThatAreNotUtf8ComeOutAsValidJson) {
     const Case cases[] = {
         {kFirstExample + " --refrigerant " + bad + "22",
          "--refrigerant R\uFFFD22: not a known refrigerant; choose R22, R134a, R407C, R404A, "
-         "R600a, R290, R32, R1234yf, R410A or R507A"},
+         "R600a, R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B"},
         {kFirstExample + " --capacity " + bad,
          "--capacity R\uFFFD: not a number (Valid Range Is 1 "
          "to 10 Ton)"},
@@ -386,14 +386,16 @@ TEST(CapillarySize, HelpAndVersion) {
     }
 }
 
-// The six refrigerants on reference equations only, sized as the first worked design, from the
-// options and as rows of a batch, which size alike.
+// The refrigerants on reference equations only, the true mixtures among them, sized as the first
+// worked design, from the options and as rows of a batch, which size alike.
 TEST(CapillarySize, SizesTheNewRefrigerants) {
     const struct {
         const char *refrigerant, *lineSize, *length;
     } cases[] = {
         {"R600a", "0.08", "5.3"},   {"R290", "0.08", "12.8"},  {"R32", "0.08", "36.9"},
         {"R1234yf", "0.1", "11.6"}, {"R410A", "0.09", "30.5"}, {"R507A", "0.1", "17.4"},
+        {"R454B", "0.08", "22.1"},  {"R454C", "0.09", "13.3"}, {"R513A", "0.1", "15.4"},
+        {"R452B", "0.08", "21.7"},
     };
     std::string rows;
     for (const auto& c : cases) {

@@ -7,7 +7,11 @@
 #include "engine/core/fixed_point.h"
 #include "engine/properties/Mdlproperties.h"
 #include "engine/properties/reference/check_points.h"
+#include "engine/properties/reference/fluids/r125.h"
+#include "engine/properties/reference/fluids/r32.h"
+#include "engine/properties/reference/mixture_equilibrium.h"
 #include "engine/properties/reference/reference_fluid.h"
+#include "engine/properties/reference/saturation.h"
 #include "engine/properties/saturated_properties.h"
 
 namespace capillary {
@@ -65,7 +69,38 @@ std::vector<CheckPointSummary> checkPointSummaries() {
         summaries.push_back(
             {fluid->name(), std::string(fluid->source()), tally.count, tally.worst, tally.where});
     }
+    // The mixtures' component that is not offered on its own.
+    static const reference::ReferenceFluid r125(reference::fluids::r125::kFluid, 0);
+    Tally tally;
+    for (const reference::CheckPoint& point : r125.checkPoints()) {
+        tally.add(reference::checkPointDeviation(r125, point) * 100,
+                  reference::checkPointText(point));
+    }
+    summaries.push_back({"R125 (component of R452B)", std::string(r125.source()), tally.count,
+                         tally.worst, tally.where});
     return summaries;
+}
+
+std::vector<MixtureConsistency> r410aAsMixture() {
+    using namespace reference;
+    const MixtureComponent components[] = {{&fluids::r32::kFluid, 0.5},
+                                           {&fluids::r125::kFluid, 0.5}};
+    const MixtureModel model(components);
+    const ReferenceFluid& r410a = *findReferenceFluid("R410A");
+    std::vector<MixtureConsistency> rows;
+    for (const double t : {210.0, 240.0, 270.0, 300.0, 330.0}) {
+        const auto pseudoPure = saturationDirect(r410a, t);
+        for (const bool bubble : {true, false}) {
+            const auto mixture =
+                mixtureEquilibrium(model, bubble ? MixturePoint::Bubble : MixturePoint::Dew, t);
+            rows.push_back(
+                {t, bubble,
+                 pseudoPure ? (bubble ? pseudoPure->bubblePressurePa : pseudoPure->dewPressurePa)
+                            : NAN,
+                 mixture ? mixture->pressurePa : NAN});
+        }
+    }
+    return rows;
 }
 
 std::vector<FitDeviation> fitDeviations() {
@@ -100,6 +135,16 @@ std::string formatPropertyValidation() {
         text += "| " + std::string(s.refrigerant) + " | " + s.source + " | " +
                 std::to_string(s.checkPoints) + " | " + percentText(s.worstDeviationPercent) +
                 " | " + s.worstAt + " |\n";
+    }
+    text +=
+        "\n| R410A as R32/R125 (50/50 by mass) | Pseudo-pure equation | Mixture model | Deviation "
+        "|\n"
+        "|---|---:|---:|---:|\n";
+    for (const MixtureConsistency& m : r410aAsMixture()) {
+        text += std::string("| ") + (m.bubble ? "bubble" : "dew") + " pressure at " +
+                formatFixed(m.temperatureK, 2) + " K | " + formatFixed(m.pseudoPurePa / 1e3, 2) +
+                " kPa | " + formatFixed(m.mixturePa / 1e3, 2) + " kPa | " +
+                percentText((m.mixturePa / m.pseudoPurePa - 1) * 100) + " |\n";
     }
     text +=
         "\n| Refrigerant | Sizing's fit, −40 to 150 °F | Worst deviation from the reference "

@@ -29,7 +29,19 @@ struct FitDeviation {
 // pressure.
 std::vector<FitDeviation> fitDeviations();
 
-// Both as Markdown, the section `capillary-size --validate` prints after the flow models' table.
+// R410A computed as the mixture of R32 and R125 (50/50 by mass) on the multi-fluid model against
+// its pseudo-pure equation's bubble and dew pressures: a consistency check of the mixture model.
+struct MixtureConsistency {
+    double temperatureK = 0.0;
+    bool bubble = true;
+    double pseudoPurePa = 0.0;
+    double mixturePa = 0.0;  // NaN where the mixture gives none
+};
+
+std::vector<MixtureConsistency> r410aAsMixture();
+
+// All three as Markdown, the section `capillary-size --validate` prints after the flow models'
+// table.
 std::string formatPropertyValidation();
 
 }  // namespace capillary

@@ -33,7 +33,8 @@ class Refrigerant {
     const PropertyFits* fits() const;
     // The reference equation of state and viscosity model; nullptr only for an empty handle.
     const reference::ReferenceFluid* reference() const;
-    // A blend whose bubble and dew points differ (R407C, R404A, R410A, R507A).
+    // A blend whose bubble and dew points differ (R407C, R404A, R410A, R507A and the mixtures
+    // R454B, R454C, R513A, R452B).
     bool isBlend() const;
 
     friend bool operator==(Refrigerant a, Refrigerant b) { return a.entry_ == b.entry_; }

@@ -34,6 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundTripCase{"a fresh English design", [](ProjectRecord&) {}},
         RoundTripCase{"R600a", [](ProjectRecord& r) { r.inputs.refrigerant = "R600a"; }},
         RoundTripCase{"R1234yf", [](ProjectRecord& r) { r.inputs.refrigerant = "R1234yf"; }},
+        RoundTripCase{"R454B", [](ProjectRecord& r) { r.inputs.refrigerant = "R454B"; }},
         RoundTripCase{
             "every field different",
             [](ProjectRecord& r) {

@@ -124,6 +124,10 @@ TEST(RefrigerantRows, FromTheEvaporatingToTheCondensingTemperature) {
         {"R407C", 41, 113, UnitSystem::Metric, {"5.0", "7.5", "45.0"}, nullptr},
         {"R410A", 41.5, 108.3, UnitSystem::English, {"41.5", "45.0", "108.3"}, nullptr},
         {"R507A", -10, 120, UnitSystem::English, {"-10.0", "-5.0", "120.0"}, nullptr},
+        {"R454B", 40, 110, UnitSystem::English, {"40.0", "45.0", "110.0"}, nullptr},
+        // R513A is an azeotrope near 30 °C: its glide shows in the cold.
+        {"R513A", -22, 32, UnitSystem::Metric, {"-30.0", "-27.5", "0.0"}, nullptr},
+        {"R452B", -10, 120, UnitSystem::English, {"-10.0", "-5.0", "120.0"}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.refrigerant);

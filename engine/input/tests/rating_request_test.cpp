@@ -49,7 +49,7 @@ TEST(RatingRequest, NamesTheOptionAndTheRule) {
          "--refrigerant \"\": missing; a rating needs the refrigerant"},
         {kIp, &RatingTexts::refrigerant, "R12", RatingOption::Refrigerant,
          "--refrigerant R12: not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, "
-         "R290, R32, R1234yf, R410A or R507A"},
+         "R290, R32, R1234yf, R410A, R507A, R454B, R454C, R513A or R452B"},
         {kIp, &RatingTexts::bore, "0", RatingOption::Bore, "--bore 0: the bore must be above zero"},
         {kSi, &RatingTexts::bore, "-1", RatingOption::Bore,
          "--bore -1: the bore must be above zero"},

@@ -40,7 +40,7 @@ TEST(TypingRejection, ListsAreOnlyWhatTheyHold) {
     EXPECT_FALSE(typingRejectionReason(InputField::Cmbrt, "", UnitSystem::English));
     EXPECT_EQ(typingRejectionReason(InputField::Cmbrt, "R12", UnitSystem::English),
               "not a known refrigerant; choose R22, R134a, R407C, R404A, R600a, R290, R32, "
-              "R1234yf, R410A or R507A");
+              "R1234yf, R410A, R507A, R454B, R454C, R513A or R452B");
     EXPECT_FALSE(typingRejectionReason(InputField::Txtsh, "", UnitSystem::English));
     EXPECT_EQ(typingRejectionReason(InputField::Txtsh, "hot", UnitSystem::English), "not a number");
 }

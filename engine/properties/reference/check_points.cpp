@@ -39,6 +39,29 @@ Result<double> inMicroPascalSeconds(const Result<double>& pascalSeconds) {
     return *pascalSeconds * 1e6;
 }
 
+// αr of the pair alone at the published composition, from the mixture's own components.
+Result<double> pairResidual(const ReferenceFluid& fluid, const CheckPoint& point) {
+    const MixtureModel* mixture = fluid.mixture();
+    const FluidCoefficients* first = nullptr;
+    const FluidCoefficients* second = nullptr;
+    for (std::size_t i = 0; mixture && i < mixture->size(); ++i) {
+        if (mixture->component(i).name == point.first) first = &mixture->component(i);
+        if (mixture->component(i).name == point.second) second = &mixture->component(i);
+    }
+    if (!first || !second) {
+        return Failure{FailureKind::OutOfRange, std::string(fluid.name()) + " has no pair " +
+                                                    std::string(point.first) + "/" +
+                                                    std::string(point.second)};
+    }
+    const MixtureComponent pair[] = {{first, 0.5}, {second, 0.5}};
+    const MixtureModel model(pair);
+    const Composition x{point.firstMoleFraction, 1.0 - point.firstMoleFraction};
+    const ReducingState red = model.reducing(x);
+    return model
+        .residual(red.temperatureK / point.temperatureK, point.molarDensity * red.molarVolume, x)
+        .a;
+}
+
 }  // namespace
 
 Result<double> checkPointValue(const ReferenceFluid& fluid, const CheckPoint& point) {
@@ -67,6 +90,8 @@ Result<double> checkPointValue(const ReferenceFluid& fluid, const CheckPoint& po
         }
         case Quantity::Viscosity:
             return inMicroPascalSeconds(viscosity(c, t, point.molarDensity * molarMass));
+        case Quantity::ResidualHelmholtz:
+            return pairResidual(fluid, point);
         case Quantity::SaturatedLiquidViscosity:
         case Quantity::SaturatedVaporViscosity: {
             const auto densities = saturatedDensities(fluid, point);
@@ -105,6 +130,10 @@ std::string checkPointText(const CheckPoint& point) {
             return "liquid viscosity" + at;
         case Quantity::SaturatedVaporViscosity:
             return "vapour viscosity" + at;
+        case Quantity::ResidualHelmholtz:
+            return "αr of " + std::string(point.first) + "/" + std::string(point.second) +
+                   " (x = " + formatFixed(point.firstMoleFraction, 1) + ")" + at + ", " +
+                   formatFixed(point.molarDensity, 0) + " mol/m³";
     }
     return "check point" + at;
 }

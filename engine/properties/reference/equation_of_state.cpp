@@ -36,7 +36,7 @@ double EquationOfState::enthalpy(double temperatureK, double densityKgPerM3) con
     const double t = tau(temperatureK);
     const double d = delta(densityKgPerM3);
     const ResidualHelmholtz r = residualHelmholtz(*coefficients_, t, d);
-    const IdealGasHelmholtz i = idealGasHelmholtz(coefficients_->ideal, t, d);
+    const IdealGasHelmholtz i = idealGasHelmholtz(*coefficients_, t, d);
     return specificGasConstant_ * temperatureK * (1.0 + i.aT + r.aT + r.aD) + enthalpyOffset_;
 }
 
@@ -44,7 +44,7 @@ double EquationOfState::entropy(double temperatureK, double densityKgPerM3) cons
     const double t = tau(temperatureK);
     const double d = delta(densityKgPerM3);
     const ResidualHelmholtz r = residualHelmholtz(*coefficients_, t, d);
-    const IdealGasHelmholtz i = idealGasHelmholtz(coefficients_->ideal, t, d);
+    const IdealGasHelmholtz i = idealGasHelmholtz(*coefficients_, t, d);
     return specificGasConstant_ * (i.aT + r.aT - i.a - r.a) + entropyOffset_;
 }
 
@@ -57,7 +57,7 @@ ThermodynamicPoint EquationOfState::point(double temperatureK, double densityKgP
     const double t = tau(temperatureK);
     const double d = delta(densityKgPerM3);
     const ResidualHelmholtz r = residualHelmholtz(*coefficients_, t, d);
-    const IdealGasHelmholtz i = idealGasHelmholtz(coefficients_->ideal, t, d);
+    const IdealGasHelmholtz i = idealGasHelmholtz(*coefficients_, t, d);
     const double gasConstant = specificGasConstant_;
     const double stiffness = 1.0 + 2.0 * r.aD + r.aDD;  // (∂p/∂ρ)_T / (R·T)
     const double thermal = 1.0 + r.aD - r.aDT;          // (∂p/∂T)_ρ / (ρ·R)

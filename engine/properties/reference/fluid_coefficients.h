@@ -18,6 +18,11 @@ struct ResidualPowerTerm {
     double n, t, d, l;
 };
 
+// n·τ^t·δ^d·exp(−δ^l)·exp(−τ^m): the form of Lemmon & Jacobsen's equation for R125.
+struct ResidualTauExponentialTerm {
+    double n, t, d, l, m;
+};
+
 // n·τ^t·δ^d·exp(−η(δ − ε)² − β(τ − γ)²).
 struct ResidualGaussianTerm {
     double n, t, d, eta, epsilon, beta, gamma;
@@ -53,6 +58,8 @@ struct IdealGasCoefficients {
     double offsetA2 = 0.0;
 };
 
+class MixtureModel;
+
 struct EquationOfStateCoefficients {
     double molarMassKgPerMol;
     double gasConstant;  // J/(mol·K), each equation's own value
@@ -61,6 +68,10 @@ struct EquationOfStateCoefficients {
     IdealGasCoefficients ideal;
     std::span<const ResidualPowerTerm> residualPower = {};
     std::span<const ResidualGaussianTerm> residualGaussian = {};
+    std::span<const ResidualTauExponentialTerm> residualTauExponential = {};
+    // A mixture's equation at its own composition (set by its ReferenceFluid): α0 and αr come from
+    // the multi-fluid model and the terms above are empty.
+    const MixtureModel* mixture = nullptr;
 };
 
 // One term n·θ^t of an ancillary curve, or more generally a coefficient and an exponent.
@@ -99,8 +110,10 @@ struct ViscosityFreeVolumeTerm {
     double f, d, t;
 };
 
-// Dilute gas from a collision integral, initial-density term from Rainwater–Friend theory and a
-// modified Batschinski–Hildebrand higher-density part: the form of Vogel et al. and Huber et al.
+// Dilute gas from a collision integral (without `dilute` terms, the Chapman–Enskog dilute gas
+// with the Lennard-Jones collision integral of Neufeld et al.), initial-density term from
+// Rainwater–Friend theory and a modified Batschinski–Hildebrand higher-density part: the form of
+// Vogel et al. and Huber et al.
 struct VogelViscosityCoefficients {
     double molarMassGPerMol;
     double sigmaNm;
@@ -151,9 +164,14 @@ struct EcsViscosityCoefficients {
     std::string_view referenceFluid;          // by its name in the registry; its model is Vogel's
 };
 
+// A mixture's viscosity from its components' at the phase's temperature and molar density:
+// ln η = Σ x_i·ln η_i.
+struct LogarithmicMixingViscosity {};
+
 // Each fluid's published viscosity correlation, one of the forms above.
 using ViscosityModel = std::variant<VogelViscosityCoefficients, GellerViscosityCoefficients,
-                                    HuberAssaelViscosityCoefficients, EcsViscosityCoefficients>;
+                                    HuberAssaelViscosityCoefficients, EcsViscosityCoefficients,
+                                    LogarithmicMixingViscosity>;
 
 // A value published with a fluid's equations, which they must meet within a relative tolerance.
 struct CheckPoint {
@@ -167,12 +185,36 @@ struct CheckPoint {
         Viscosity,                 // at (T, ρ), µPa·s
         SaturatedLiquidViscosity,  // at T, µPa·s (the bubble point of a blend)
         SaturatedVaporViscosity,   // at T, µPa·s (the dew point of a blend)
+        ResidualHelmholtz,         // αr of a pair of a mixture's components at (T, ρ, x)
     };
     Quantity quantity;
     double temperatureK;
     double molarDensity;  // mol/m³ where the quantity is at (T, ρ); 0 on saturation
     double value;
     double tolerance;  // relative
+    std::string_view source;
+    // A mixture's pair check: the two components in the published order and the first one's mole
+    // fraction; empty for the other quantities.
+    std::string_view first = {}, second = {};
+    double firstMoleFraction = 0.0;
+};
+
+struct FluidCoefficients;
+
+// One component of a mixture and its mass fraction.
+struct MixtureComponent {
+    const FluidCoefficients* fluid;
+    double massFraction;
+};
+
+// The parameters of one pair of components in the multi-fluid mixture model, for the components
+// in the order written (β belong to that order): the reducing functions' β_T, γ_T, β_v, γ_v and
+// the departure function F·Σ n·τ^t·δ^d·exp(−δ^l).
+struct MixturePair {
+    std::string_view first, second;
+    double betaT, gammaT, betaV, gammaV;
+    double factor;
+    std::span<const ResidualPowerTerm> departure;
     std::string_view source;
 };
 
@@ -185,6 +227,9 @@ struct FluidCoefficients {
     AncillaryCoefficients liquidDensity;  // starting values of the saturation solves
     AncillaryCoefficients vaporDensity;
     std::optional<BlendPressures> blend = {};  // a pseudo-pure blend's bubble and dew pressures
+    // A true mixture: its components and mass fractions. Its equation of state is the multi-fluid
+    // model (the fields above left to defaults are filled in from it).
+    std::span<const MixtureComponent> components = {};
     ViscosityModel viscosity;
     std::span<const CheckPoint> checkPoints = {};
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/properties/reference/mixture_model.h"
+
 namespace capillary::reference {
 namespace {
 
@@ -49,6 +51,21 @@ ResidualHelmholtz evaluateResidual(const EquationOfStateCoefficients& eos, doubl
             r.aDT += value * dFactor * tFactor;
         }
     }
+    for (const ResidualTauExponentialTerm& term : eos.residualTauExponential) {
+        const double deltaL = term.l > 0.0 ? integerPower(delta, term.l) : 0.0;
+        const double tauM = std::pow(tau, term.m);
+        const double value = term.n * std::exp(term.t * logTau + term.d * logDelta - deltaL - tauM);
+        const double dFactor = term.d - term.l * deltaL;
+        r.a += value;
+        r.aD += value * dFactor;
+        if constexpr (withTemperature) {
+            const double tFactor = term.t - term.m * tauM;
+            r.aDD += value * (dFactor * (dFactor - 1.0) - term.l * term.l * deltaL);
+            r.aT += value * tFactor;
+            r.aTT += value * (tFactor * (tFactor - 1.0) - term.m * term.m * tauM);
+            r.aDT += value * dFactor * tFactor;
+        }
+    }
     return r;
 }
 
@@ -81,12 +98,20 @@ void addPolynomialCp0(const IdealGasCoefficients& ideal, double tau, IdealGasHel
 
 ResidualHelmholtz residualHelmholtz(const EquationOfStateCoefficients& eos, double tau,
                                     double delta) {
+    if (eos.mixture) return eos.mixture->residual(tau, delta);
     return evaluateResidual<true>(eos, tau, delta);
 }
 
 ResidualHelmholtz residualHelmholtzDensityOnly(const EquationOfStateCoefficients& eos, double tau,
                                                double delta) {
+    if (eos.mixture) return eos.mixture->residual(tau, delta);
     return evaluateResidual<false>(eos, tau, delta);
+}
+
+IdealGasHelmholtz idealGasHelmholtz(const EquationOfStateCoefficients& eos, double tau,
+                                    double delta) {
+    if (eos.mixture) return eos.mixture->idealGas(tau, delta);
+    return idealGasHelmholtz(eos.ideal, tau, delta);
 }
 
 IdealGasHelmholtz idealGasHelmholtz(const IdealGasCoefficients& ideal, double tau, double delta) {

@@ -28,5 +28,8 @@ ResidualHelmholtz residualHelmholtzDensityOnly(const EquationOfStateCoefficients
                                                double delta);
 
 IdealGasHelmholtz idealGasHelmholtz(const IdealGasCoefficients& ideal, double tau, double delta);
+// The equation's own, a mixture's from its components.
+IdealGasHelmholtz idealGasHelmholtz(const EquationOfStateCoefficients& eos, double tau,
+                                    double delta);
 
 }  // namespace capillary::reference

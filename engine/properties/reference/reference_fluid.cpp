@@ -8,6 +8,7 @@
 #include "engine/properties/reference/ancillary_curves.h"
 #include "engine/properties/reference/density_roots.h"
 #include "engine/properties/reference/fluid_registry.h"
+#include "engine/properties/reference/mixture_equilibrium.h"
 #include "engine/properties/reference/phase_equilibrium.h"
 
 namespace capillary::reference {
@@ -28,6 +29,8 @@ void fillDefaults(AncillaryCoefficients& curve, const FluidCoefficients& fluid) 
                 curve.form == Form::Pressure ? fluid.criticalPressurePa : eos.reducingMolarDensity);
 }
 
+}  // namespace
+
 // The data leaves out what equals the fluid's own reducing state; the solvers read it filled in.
 FluidCoefficients withDefaults(const FluidCoefficients& data) {
     FluidCoefficients fluid = data;
@@ -46,6 +49,8 @@ FluidCoefficients withDefaults(const FluidCoefficients& data) {
                 fillDefault(model.reducingMolarDensity, eos.reducingMolarDensity);
             } else if constexpr (std::is_same_v<Model, EcsViscosityCoefficients>) {
                 fillDefault(model.psiReducingMolarDensity, eos.reducingMolarDensity);
+            } else if constexpr (std::is_same_v<Model, LogarithmicMixingViscosity>) {
+                // its components' own models, filled in where they are used
             } else {
                 fillDefault(model.reducingTemperatureK, eos.reducingTemperatureK);
                 fillDefault(model.reducingMolarDensity, eos.reducingMolarDensity);
@@ -55,11 +60,18 @@ FluidCoefficients withDefaults(const FluidCoefficients& data) {
     return fluid;
 }
 
+namespace {
+
 // Saturated (bubble-point) liquid density at 0 °C from the equation as published.
 double iirLiquidDensity(const FluidCoefficients& fluid, const EquationOfState& raw) {
     const double molarMass = fluid.equationOfState.molarMassKgPerMol;
     std::optional<double> density;
-    if (fluid.blend) {
+    if (const MixtureModel* mixture = fluid.equationOfState.mixture) {
+        if (const auto bubble =
+                mixtureEquilibrium(*mixture, MixturePoint::Bubble, kIirTemperatureK)) {
+            density = bubble->liquidMolarDensity * molarMass;
+        }
+    } else if (fluid.blend) {
         if (const auto root =
                 liquidDensity(raw, kIirTemperatureK,
                               ancillaryValue(fluid.blend->bubblePressure, kIirTemperatureK),
@@ -81,6 +93,19 @@ EquationOfState onIirReferenceState(const FluidCoefficients& fluid) {
     return EquationOfState(fluid.equationOfState,
                            kIirEnthalpyJPerKg - raw.enthalpy(kIirTemperatureK, density),
                            kIirEntropyJPerKgK - raw.entropy(kIirTemperatureK, density));
+}
+
+// A mixture's equation of state at its own composition: the multi-fluid model's.
+FluidCoefficients withMixture(const FluidCoefficients& data, const MixtureModel* mixture) {
+    FluidCoefficients fluid = data;
+    if (!mixture) return fluid;
+    EquationOfStateCoefficients& eos = fluid.equationOfState;
+    eos.molarMassKgPerMol = mixture->molarMass(mixture->moleFractions());
+    eos.gasConstant = MixtureModel::kGasConstant;
+    eos.reducingTemperatureK = mixture->reducingTemperatureK();
+    eos.reducingMolarDensity = mixture->reducingMolarDensity();
+    eos.mixture = mixture;
+    return fluid;
 }
 
 struct Fluids {
@@ -106,7 +131,9 @@ const Fluids& allFluids() {
 }  // namespace
 
 ReferenceFluid::ReferenceFluid(const FluidCoefficients& data, std::size_t index)
-    : coefficients_(withDefaults(data)),
+    : mixture_(data.components.empty() ? nullptr
+                                       : std::make_unique<const MixtureModel>(data.components)),
+      coefficients_(withDefaults(withMixture(data, mixture_.get()))),
       equationOfState_(onIirReferenceState(coefficients_)),
       index_(index) {}
 

@@ -6,11 +6,13 @@
 // blends), set up once on first use and immutable afterwards.
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string_view>
 
 #include "engine/properties/reference/equation_of_state.h"
 #include "engine/properties/reference/fluid_coefficients.h"
+#include "engine/properties/reference/mixture_model.h"
 
 namespace capillary::reference {
 
@@ -27,8 +29,11 @@ class ReferenceFluid {
     double molarMassKgPerMol() const { return coefficients_.equationOfState.molarMassKgPerMol; }
     double criticalTemperatureK() const { return coefficients_.criticalTemperatureK; }
     double criticalPressurePa() const { return coefficients_.criticalPressurePa; }
-    // A pseudo-pure blend: bubble and dew pressures differ (R410A, R507A, R407C, R404A).
-    bool isBlend() const { return coefficients_.blend.has_value(); }
+    // A blend whose bubble and dew pressures differ: a pseudo-pure one (R410A, R507A, R407C,
+    // R404A) or a true mixture (R454B, R454C, R513A, R452B).
+    bool isBlend() const { return coefficients_.blend.has_value() || mixture_ != nullptr; }
+    // A true mixture on the multi-fluid model; nullptr for the others.
+    const MixtureModel* mixture() const { return mixture_.get(); }
 
     // On the IIR reference state.
     const EquationOfState& equationOfState() const { return equationOfState_; }
@@ -39,10 +44,14 @@ class ReferenceFluid {
     std::size_t index() const { return index_; }
 
   private:
+    std::unique_ptr<const MixtureModel> mixture_;
     FluidCoefficients coefficients_;
     EquationOfState equationOfState_;
     std::size_t index_;
 };
+
+// A fluid's data with every value left to a default filled in.
+FluidCoefficients withDefaults(const FluidCoefficients& data);
 
 // Every registered fluid, in the registry's order.
 std::span<const ReferenceFluid* const> referenceFluids();

@@ -8,6 +8,8 @@
 // Pure fluids: phase equilibrium of the equation of state, bubble = dew pressure.
 // Pseudo-pure blends: bubble and dew pressures from the published curves, the liquid density at the
 // bubble point and the vapour density at the dew point from the equation of state at (T, p).
+// True mixtures: bubble and dew points of the multi-fluid model (mixture_saturation.h), the liquid
+// at the bubble point and the vapour at the dew point at the mixture's own composition.
 
 #include "engine/core/result.h"
 #include "engine/properties/reference/reference_fluid.h"

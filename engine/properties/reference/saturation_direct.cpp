@@ -5,6 +5,7 @@
 
 #include "engine/properties/reference/ancillary_curves.h"
 #include "engine/properties/reference/density_roots.h"
+#include "engine/properties/reference/mixture_saturation.h"
 #include "engine/properties/reference/phase_equilibrium.h"
 #include "engine/properties/reference/saturation.h"
 #include "engine/properties/reference/solver_failure.h"
@@ -131,6 +132,14 @@ Result<double> saturationTemperature(const ReferenceFluid& fluid, double pressur
                         "the temperature");
 }
 
+// The mixture's solve says only whether it converged; the words are given here.
+Result<double> mixtureTemperature(const ReferenceFluid& fluid, double pressurePa, bool bubble) {
+    if (auto t = mixtureSaturationTemperature(fluid, pressurePa, bubble)) return *t;
+    return Failure{FailureKind::NotConverged,
+                   std::string(bubble ? "no bubble point" : "no dew point") + " of " +
+                       std::string(fluid.name()) + " converged at " + kiloPascalText(pressurePa)};
+}
+
 }  // namespace
 
 TemperatureRange saturationDirectRange(const ReferenceFluid& fluid) {
@@ -142,6 +151,12 @@ Result<SaturationState> saturationDirect(const ReferenceFluid& fluid, double tem
     const TemperatureRange range = saturationDirectRange(fluid);
     if (!(temperatureK >= range.lowK && temperatureK <= range.highK)) {
         return outsideDirectRange(fluid);
+    }
+    if (fluid.mixture()) {
+        if (auto state = mixtureSaturationDirect(fluid, temperatureK)) return *state;
+        return Failure{FailureKind::NotConverged, "no bubble and dew point of " +
+                                                      std::string(fluid.name()) + " converged at " +
+                                                      kelvinText(temperatureK)};
     }
     const Result<PhaseDensities> d = fluid.isBlend() ? blendDensities(fluid, temperatureK)
                                                      : pureFluidDensities(fluid, temperatureK);
@@ -166,10 +181,12 @@ Result<SaturationState> saturationDirect(const ReferenceFluid& fluid, double tem
 }
 
 Result<double> bubbleTemperatureDirect(const ReferenceFluid& fluid, double pressurePa) {
+    if (fluid.mixture()) return mixtureTemperature(fluid, pressurePa, true);
     return saturationTemperature(fluid, pressurePa, true);
 }
 
 Result<double> dewTemperatureDirect(const ReferenceFluid& fluid, double pressurePa) {
+    if (fluid.mixture()) return mixtureTemperature(fluid, pressurePa, false);
     return saturationTemperature(fluid, pressurePa, false);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/properties/reference/saturation_table.h"
 
+#include "engine/properties/reference/mixture_saturation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -54,13 +56,36 @@ SaturationTable::SaturationTable(const ReferenceFluid& fluid)
     spacing_ = (gridCoordinate(range_.lowK) - firstCoordinate_) / kIntervals;
 }
 
+namespace {
+
+// A mixture's node, traced from its warmer neighbour, or why there is none.
+Result<SaturationState> mixtureNode(const ReferenceFluid& fluid,
+                                    const std::optional<SaturationState>& state,
+                                    double temperatureK) {
+    if (state) return *state;
+    return Failure{FailureKind::NotConverged, "no bubble and dew point of " +
+                                                  std::string(fluid.name()) + " converged at " +
+                                                  kelvinText(temperatureK)};
+}
+
+}  // namespace
+
 Result<SaturationTable> SaturationTable::build(const ReferenceFluid& fluid) {
     SaturationTable table(fluid);
     std::array<std::vector<double>, kQuantities> values;
+    std::vector<double> nodes;
     for (int i = 0; i <= kIntervals; ++i) {
-        const double temperatureK =
-            table.temperatureOf(table.firstCoordinate_ + i * table.spacing_);
-        const Result<SaturationState> state = saturationDirect(fluid, temperatureK);
+        nodes.push_back(table.temperatureOf(table.firstCoordinate_ + i * table.spacing_));
+    }
+    // A mixture's nodes are traced one from the next, downwards from the warmest.
+    const std::vector<std::optional<SaturationState>> mixtureStates =
+        fluid.mixture() ? mixtureSaturationAlong(fluid, nodes)
+                        : std::vector<std::optional<SaturationState>>();
+    for (int i = 0; i <= kIntervals; ++i) {
+        const Result<SaturationState> state =
+            fluid.mixture()
+                ? Result<SaturationState>(mixtureNode(fluid, mixtureStates[i], nodes[i]))
+                : saturationDirect(fluid, nodes[i]);
         if (!state) {
             return Failure{state.error().kind, "the saturation table of " +
                                                    std::string(fluid.name()) +

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/fixed_point.h"
+#include "engine/properties/reference/mixture_model.h"
+#include "engine/properties/reference/reference_fluid.h"
 #include "engine/properties/reference/viscosity_models.h"
 
 namespace capillary::reference {
@@ -11,6 +13,28 @@ namespace {
 
 std::string stateText(double temperatureK, double densityKgPerM3) {
     return formatFixed(temperatureK, 2) + " K and " + formatFixed(densityKgPerM3, 1) + " kg/m³";
+}
+
+// ln η = Σ x_i·ln η_i, each component's model at the phase's reduced state (τ, δ) on the
+// mixture's reducing functions: at the mixture's own temperature and molar density a component can
+// lie far beyond its own liquid (R1234yf in liquid R454B), where its correlation has no value, or
+// cross its own critical temperature, where extended corresponding states jump by several per cent.
+Result<double> mixtureViscosity(const FluidCoefficients& fluid, double temperatureK,
+                                double molarDensity) {
+    const MixtureModel& model = *fluid.equationOfState.mixture;
+    const double tau = model.reducingTemperatureK() / temperatureK;
+    const double delta = molarDensity / model.reducingMolarDensity();
+    double logViscosity = 0.0;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        const FluidCoefficients component = withDefaults(model.component(i));
+        const EquationOfStateCoefficients& eos = component.equationOfState;
+        const Result<double> own =
+            viscosity(component, eos.reducingTemperatureK / tau,
+                      delta * eos.reducingMolarDensity * eos.molarMassKgPerMol);
+        if (!own) return own;
+        logViscosity += model.moleFractions()[i] * std::log(*own * 1e6);
+    }
+    return std::exp(logViscosity);
 }
 
 }  // namespace
@@ -32,8 +56,10 @@ Result<double> viscosity(const FluidCoefficients& fluid, double temperatureK,
                 return gellerViscosity(model, temperatureK, molarDensity);
             } else if constexpr (std::is_same_v<Model, HuberAssaelViscosityCoefficients>) {
                 return huberAssaelViscosity(model, temperatureK, molarDensity);
-            } else {
+            } else if constexpr (std::is_same_v<Model, EcsViscosityCoefficients>) {
                 return ecsViscosity(model, fluid, temperatureK, molarDensity);
+            } else {
+                return mixtureViscosity(fluid, temperatureK, molarDensity);
             }
         },
         fluid.viscosity);

@@ -19,18 +19,11 @@
 namespace capillary::reference {
 namespace {
 
-// Ω(2,2)* of the Lennard-Jones potential, Neufeld, Janzen & Aziz, J. Chem. Phys. 57 (1972).
-double collisionIntegral(double reducedT) {
-    return 1.16145 * std::pow(reducedT, -0.14874) + 0.52487 * std::exp(-0.77320 * reducedT) +
-           2.16178 * std::exp(-2.43787 * reducedT) -
-           6.435e-4 * std::pow(reducedT, 0.14874) *
-               std::sin(18.0323 * std::pow(reducedT, -0.76830) - 7.27371);
-}
-
 // µPa·s: (5/16)·√(π·m·k·T)/(π·σ²·Ω) with M in g/mol and σ in nm.
 double chapmanEnskog(const EcsViscosityCoefficients& model, double temperatureK) {
     return 0.0266958 * std::sqrt(model.molarMassGPerMol * temperatureK) /
-           (model.sigmaNm * model.sigmaNm * collisionIntegral(temperatureK / model.epsilonOverKK));
+           (model.sigmaNm * model.sigmaNm *
+            lennardJonesCollisionIntegral(temperatureK / model.epsilonOverKK));
 }
 
 struct ConformalState {
@@ -163,6 +156,14 @@ Result<double> ecsViscosity(const EcsViscosityCoefficients& model,
     const double residual = vogelResidualViscosity(*referenceModel, conformal.temperatureK,
                                                    conformal.molarDensity * psi);
     return dilute + residual * factor;
+}
+
+// Ω(2,2)* of the Lennard-Jones potential, Neufeld, Janzen & Aziz, J. Chem. Phys. 57 (1972).
+double lennardJonesCollisionIntegral(double reducedT) {
+    return 1.16145 * std::pow(reducedT, -0.14874) + 0.52487 * std::exp(-0.77320 * reducedT) +
+           2.16178 * std::exp(-2.43787 * reducedT) -
+           6.435e-4 * std::pow(reducedT, 0.14874) *
+               std::sin(18.0323 * std::pow(reducedT, -0.76830) - 7.27371);
 }
 
 }  // namespace capillary::reference

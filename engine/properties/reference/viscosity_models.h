@@ -8,6 +8,9 @@
 
 namespace capillary::reference {
 
+// Ω(2,2)* of the Lennard-Jones potential at T* = T/(ε/k) (Neufeld, Janzen & Aziz 1972).
+double lennardJonesCollisionIntegral(double reducedT);
+
 // Dilute gas, initial-density and higher-density parts (Vogel et al. 1998, 2000; Huber et al.
 // 2003).
 double vogelViscosity(const VogelViscosityCoefficients& model, double temperatureK,

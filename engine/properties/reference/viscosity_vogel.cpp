@@ -13,6 +13,12 @@ namespace {
 constexpr double kAvogadro = 6.02214076e23;
 
 double diluteGas(const VogelViscosityCoefficients& model, double temperatureK) {
+    if (model.dilute.empty()) {
+        // Chapman–Enskog, µPa·s: (5/16)·√(π·m·k·T)/(π·σ²·Ω) with M in g/mol and σ in nm.
+        return 0.0266958 * std::sqrt(model.molarMassGPerMol * temperatureK) /
+               (model.sigmaNm * model.sigmaNm *
+                lennardJonesCollisionIntegral(temperatureK / model.epsilonOverKK));
+    }
     const double logReducedT = std::log(temperatureK / model.epsilonOverKK);
     double logCrossSection = 0.0;
     for (const AncillaryTerm& term : model.dilute) {

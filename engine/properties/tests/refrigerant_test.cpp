@@ -8,8 +8,8 @@
 namespace capillary {
 namespace {
 
-// The ten in the list's order, each with the fits it has and its own reference fluid.
-TEST(Refrigerant, TheTenInTheirOrder) {
+// The fourteen in the list's order, each with the fits it has and its own reference fluid.
+TEST(Refrigerant, TheFourteenInTheirOrder) {
     const struct {
         const char* name;
         bool fits, blend;
@@ -17,7 +17,8 @@ TEST(Refrigerant, TheTenInTheirOrder) {
         {"R22", true, false},   {"R134a", true, false},    {"R407C", true, true},
         {"R404A", true, true},  {"R600a", false, false},   {"R290", false, false},
         {"R32", false, false},  {"R1234yf", false, false}, {"R410A", false, true},
-        {"R507A", false, true},
+        {"R507A", false, true}, {"R454B", false, true},    {"R454C", false, true},
+        {"R513A", false, true}, {"R452B", false, true},
     };
     ASSERT_EQ(refrigerants().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -37,7 +38,8 @@ TEST(Refrigerant, TheTenInTheirOrder) {
 // The lists of the window, the command line and the typing checks name them in this order.
 TEST(Refrigerant, TheChoicesAsASentence) {
     EXPECT_EQ(refrigerantChoices(),
-              "R22, R134a, R407C, R404A, R600a, R290, R32, R1234yf, R410A or R507A");
+              "R22, R134a, R407C, R404A, R600a, R290, R32, R1234yf, R410A, R507A, R454B, R454C, "
+              "R513A or R452B");
 }
 
 TEST(Refrigerant, OnlyTheExactNameResolves) {

@@ -134,6 +134,10 @@ void FrmmainCalculateTest::boundaryValuesPass_data() {
     QTest::newRow("R410A condensing 65 C")
         << UnitSystem::Metric << QStringList{"R410A", "3.5", "5", "65", "0", "0", "2", "1"}
         << "0.12";
+    // The mixture whose critical temperature (350.0 K, 76.9 C) lies closest above the maximum.
+    QTest::newRow("R452B condensing 150 F")
+        << UnitSystem::English << QStringList{"R452B", "1", "40", "150", "0", "0", "10", "1"}
+        << "0.1";
 }
 
 // A value at its bound passes every check: nothing turns red and the design is sized.

@@ -53,7 +53,7 @@ void FrmmainLayoutTest::freshWindowContents() {
     QStringList items;
     for (int i = 0; i < refrigerant->count(); ++i) items << refrigerant->itemText(i);
     QCOMPARE(items, QStringList({"R22", "R134a", "R407C", "R404A", "R600a", "R290", "R32",
-                                 "R1234yf", "R410A", "R507A"}));
+                                 "R1234yf", "R410A", "R507A", "R454B", "R454C", "R513A", "R452B"}));
 
     QComboBox* pressureDrop = fixture.combo("Cmbdpd");
     QVERIFY(pressureDrop->isEditable());

@@ -20,6 +20,7 @@ TEST(ReferenceFluid, TheRegistryInOrderOnTheIirReferenceState) {
     } expected[] = {
         {"R22", false},  {"R134a", false}, {"R407C", true},    {"R404A", true}, {"R600a", false},
         {"R290", false}, {"R32", false},   {"R1234yf", false}, {"R410A", true}, {"R507A", true},
+        {"R454B", true}, {"R454C", true},  {"R513A", true},    {"R452B", true},
     };
     ASSERT_EQ(referenceFluids().size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -75,7 +76,8 @@ TEST(ReferenceFluid, FillsTheReducingValuesTheDataLeavesOut) {
 
 // What the registry's data must hold for every fluid: a unique name, its sources, check points
 // (pure fluids with saturation states among them), the bubble and dew curves for exactly the
-// blends, and an extended-corresponding-states model only over a registered fluid of Vogel's form.
+// pseudo-pure blends, and an extended-corresponding-states model only over a registered fluid of
+// Vogel's form.
 TEST(ReferenceFluid, EveryEntryIsComplete) {
     std::set<std::string_view> names;
     for (const ReferenceFluid* fluid : referenceFluids()) {
@@ -89,7 +91,9 @@ TEST(ReferenceFluid, EveryEntryIsComplete) {
             EXPECT_GT(point.tolerance, 0.0) << fluid->name();
             EXPECT_FALSE(point.source.empty()) << fluid->name();
         }
-        EXPECT_GE(fluid->checkPoints().size(), 7u) << fluid->name();
+        // A mixture carries the published values of its pairs, one at least per component added.
+        EXPECT_GE(fluid->checkPoints().size(), fluid->mixture() ? fluid->mixture()->size() - 1 : 7u)
+            << fluid->name();
         EXPECT_EQ(saturation, !fluid->isBlend()) << fluid->name();
         if (const auto* ecs = std::get_if<EcsViscosityCoefficients>(&c.viscosity)) {
             const ReferenceFluid* reference = findReferenceFluid(ecs->referenceFluid);
