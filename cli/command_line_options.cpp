@@ -1,6 +1,6 @@
 #include "command_line_options.h"
 
-#include "engine/properties/refrigerant.h"
+#include "engine/input/refrigerant_choices.h"
 #include "product.h"
 
 namespace capillary::cli {
@@ -10,7 +10,7 @@ namespace {
 std::string designOptionHelp(InputField field) {
     switch (field) {
         case InputField::Cmbrt:
-            return refrigerantChoices();
+            return refrigerantNamesText();
         case InputField::Txtcapacity:
             return "system capacity (tons, or kW with --units si)";
         case InputField::Txtet:

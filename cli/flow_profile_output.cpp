@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 #include <fmt/ranges.h>
 
-#include "engine/flow/flow_profile_figures.h"
 #include "stream_print.h"
 
 namespace capillary::cli {

@@ -4,8 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/analysis/flow_profile_figures.h"
 #include "engine/core/units.h"
-#include "engine/flow/homogeneous_flow.h"
 
 namespace capillary::cli {
 

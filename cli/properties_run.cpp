@@ -13,7 +13,6 @@
 #include "engine/core/numeric_text.h"
 #include "engine/input/input_fields.h"
 #include "engine/input/typing_rejection.h"
-#include "engine/properties/Mdlproperties.h"
 #include "json_output.h"
 
 namespace capillary::cli {
@@ -39,15 +38,6 @@ std::string quoted(const std::string& text) {
     return text.empty() || text.find(' ') != std::string::npos ? "\"" + text + "\"" : text;
 }
 
-std::string fittedNames() {
-    std::string names;
-    for (std::size_t i = 0; i < kFittedRefrigerantNames.size(); ++i) {
-        if (i > 0) names += i + 1 == kFittedRefrigerantNames.size() ? " and " : ", ";
-        names += kFittedRefrigerantNames[i];
-    }
-    return names;
-}
-
 std::optional<Rejection> checkRefrigerant(const PropertiesRequest& request) {
     const std::string option = "--refrigerant";
     if (request.refrigerant.empty()) {
@@ -59,7 +49,7 @@ std::optional<Rejection> checkRefrigerant(const PropertiesRequest& request) {
     if (request.fits && !findRefrigerant(request.refrigerant).fits()) {
         return Rejection{"--fits", "--fits: " + request.refrigerant +
                                        " has no fits; the sizing's fits are those of " +
-                                       fittedNames()};
+                                       fittedRefrigerantNames()};
     }
     return std::nullopt;
 }

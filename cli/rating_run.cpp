@@ -1,5 +1,7 @@
 #include "rating_run.h"
 
+#include <utility>
+
 namespace capillary::cli {
 
 RatingRun runRating(RatingTexts texts, UnitSystem unit) {
@@ -8,9 +10,7 @@ RatingRun runRating(RatingTexts texts, UnitSystem unit) {
     run.request = checkRatingRequest(texts, unit);
     run.texts = std::move(texts);
     if (!run.request.ok()) return run;
-    const RatingRequest& r = run.request;
-    run.ratings = TubeRatings{rateHomogeneous(r.conditions, r.diameterFt, r.lengthFt, r.circuits),
-                              rateChart(r.conditions, r.diameterFt, r.lengthFt, r.circuits, unit)};
+    run.ratings = rateTube(run.request, unit);
     return run;
 }
 

@@ -3,18 +3,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/flow/tube_rating.h"
+#include "engine/analysis/tube_ratings.h"
 #include "engine/input/rating_request.h"
 #include "exit_codes.h"
 
 namespace capillary::cli {
-
-// What each model says of the tube: its flow, or the reason it gives none (the chart's in the
-// words of its line, "covers tubes 20 to 200 in long only").
-struct TubeRatings {
-    Result<HomogeneousRating> homogeneous;
-    Result<FlowRating> chart;
-};
 
 // One given tube rated by the homogeneous model and, for R22, by the ASHRAE chart.
 struct RatingRun {

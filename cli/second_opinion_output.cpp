@@ -16,6 +16,9 @@ std::string homogeneousLine(const SecondOpinion& opinion, UnitSystem unit) {
     if (!opinion.homogeneous) {
         return "does not apply to this design: " + opinion.homogeneous.reason();
     }
+    if (!opinion.homogeneousLengthFt) {
+        return "gives no length for this tube: " + opinion.homogeneousLengthFt.reason();
+    }
     const HomogeneousFlow& flow = *opinion.homogeneous;
     const std::string choke = flow.choke
                                   ? "choked at " + temperatureText(flow.choke->temperatureF, unit)
@@ -29,12 +32,17 @@ std::string homogeneousLine(const SecondOpinion& opinion, UnitSystem unit) {
 std::string chartLine(const SecondOpinion& opinion, UnitSystem unit) {
     if (!opinion.chart) return fmt::format("holds for {} only", kChartRefrigerant);
     const ChartOpinion& chart = *opinion.chart;
+    if (!chart.lengthFt && !chart.massFlowLbPerH &&
+        chart.lengthFt.reason() == chart.massFlowLbPerH.reason()) {
+        return "no figures for this tube, as it " + chart.lengthFt.reason();
+    }
     const std::string length =
-        chart.lengthFt ? lengthText(*chart.lengthFt, unit) : "no length of this bore";
+        chart.lengthFt ? lengthText(*chart.lengthFt, unit) + " for this flow"
+                       : "no length of this bore for this flow, as it " + chart.lengthFt.reason();
     const std::string flow =
-        chart.massFlowLbPerH ? massFlowText(*chart.massFlowLbPerH, unit) : "no flow on the chart";
-    return fmt::format("{} for this flow; the sized {} passes {}", length,
-                       lengthText(opinion.lengthFt, unit), flow);
+        chart.massFlowLbPerH ? "passes " + massFlowText(*chart.massFlowLbPerH, unit)
+                             : "gets no flow on the chart, as it " + chart.massFlowLbPerH.reason();
+    return fmt::format("{}; the sized {} {}", length, lengthText(opinion.lengthFt, unit), flow);
 }
 
 }  // namespace
@@ -42,7 +50,7 @@ std::string chartLine(const SecondOpinion& opinion, UnitSystem unit) {
 std::optional<SecondOpinion> secondOpinionOf(const SizingRun& run) {
     if (!run.sizing) return std::nullopt;
     return secondOpinionOn(run.request.designCase, run.request.texts.refrigerant,
-                           run.sizing->chosen, run.sizing->massFlowLbPerH);
+                           run.sizing->chosen, run.sizing->massFlowLbPerH, run.unit);
 }
 
 void printSecondOpinion(const SecondOpinion& opinion, UnitSystem unit, std::FILE* out) {
@@ -56,7 +64,7 @@ nlohmann::ordered_json secondOpinionJson(const SecondOpinion& opinion) {
     nlohmann::ordered_json json{{"homogeneous", nullptr}, {"chart", nullptr}};
     if (const auto& flow = opinion.homogeneous) {
         json["homogeneous"] = {
-            {"lengthFt", flow->totalLengthFt},
+            {"lengthFt", orNull(opinion.homogeneousLengthFt)},
             {"liquidLengthFt", flow->liquidLengthFt},
             {"choked", flow->choked()},
             {"chokeTemperatureF",

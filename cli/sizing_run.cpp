@@ -63,12 +63,10 @@ SizingRun runSizing(InputTexts texts, UnitSystem unit, InputSource source, bool 
         run.checkMessage = checkMessageOf(run.request, source);
         return run;
     }
-    const DesignCase& design = run.request.designCase;
-    const Refrigerant refrigerant = findRefrigerant(run.request.texts.refrigerant);
-    // No bore is reported in the design's own words (Mdlerror::kNoPipeSize), whatever the reason.
-    if (auto sized = SizeCapillary(design, refrigerant, run.request.circuits)) run.sizing = *sized;
-    if (run.sizing) run.outputs = formatOutputs(*run.sizing, unit);
-    if (withBores) run.bores = surveyBores(design, refrigerant, run.request.circuits);
+    SizedDesign sized = sizeDesign(run.request, unit);
+    run.sizing = std::move(sized.sizing);
+    run.outputs = std::move(sized.outputs);
+    if (withBores) run.bores = boreSurvey(sized.calculated);
     return run;
 }
 

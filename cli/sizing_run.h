@@ -5,10 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/analysis/sized_design.h"
 #include "engine/input/calculation_request.h"
 #include "engine/input/typing_rejection.h"
-#include "engine/sizing/MdlLiquid.h"
-#include "engine/sizing/output_texts.h"
 #include "exit_codes.h"
 
 namespace capillary::cli {

@@ -56,6 +56,7 @@ void printCatalogueTubes(const CatalogueTubes& tubes, UnitSystem unit, std::FILE
         printTo(out, "{}\n", line);
     }
     printTo(out, "{}\n", tubes.suggestionReason);
+    for (const std::string& sentence : tubes.chartReasons) printTo(out, "{}\n", sentence);
 }
 
 nlohmann::ordered_json catalogueTubesJson(const CatalogueTubes& tubes) {

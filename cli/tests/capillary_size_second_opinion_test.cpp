@@ -48,15 +48,48 @@ TEST(CapillarySizeCheck, FollowsTheResultLines) {
                   "\nSecond opinion on the 0.09 in tube at 182.19 lb/h per circuit:\n"
                   "Homogeneous Model : 12.3 Ft, not choked (liquid 5.4 Ft; exit quality 0.200 at "
                   "162.08 FPS)\n"
-                  "ASHRAE Chart : 14.0 Ft for this flow; the sized 22.1 Ft passes 145.86 lb/h\n");
+                  "ASHRAE Chart : 14.0 Ft for this flow; the sized 22.1 Ft gets no flow on the "
+                  "chart, as it covers tubes 20 to 200 in long only\n");
     const ProcessResult metric = capillarySize(kMetricExample + " --check");
     EXPECT_NE(metric.out.find(
                   "\nSecond opinion on the 0.09 in tube at 83.30 kg/h per circuit:\n"
                   "Homogeneous Model : 3742 mm, not choked (liquid 1494 mm; exit quality 0.211 at "
                   "51.54 m/s)\n"
-                  "ASHRAE Chart : 4281 mm for this flow; the sized 7137 mm passes 64.99 kg/h\n"),
+                  "ASHRAE Chart : 4281 mm for this flow; the sized 7137 mm gets no flow on the "
+                  "chart, as it covers tubes 0.51 to 5.08 m long only\n"),
               std::string::npos)
         << metric.out;
+}
+
+// A tube whose flow chokes at the inlet, or that would be under 100 bores, has no length; the
+// chart gives no figure off its charts. Each says why.
+TEST(CapillarySizeCheck, SaysWhyAModelGivesNoFigure) {
+    const struct {
+        std::string arguments;
+        const char* line;
+    } cases[] = {
+        {kFirstExample + " --refrigerant R134a --evaporating 55 --condensing 80 --subcooling 0 "
+                         "--max-dp 66.57",
+         "Homogeneous Model : gives no length for this tube: the flow chokes at the inlet, so no "
+         "length of this bore carries it\n"},
+        {kFirstExample + " --refrigerant R507A --evaporating 55 --condensing 80 --subcooling 0 "
+                         "--max-dp 66.57",
+         "Homogeneous Model : gives no length for this tube: no capillary of this bore carries "
+         "the flow, as the tube that does is shorter than 100 times its bore\n"},
+        {kFirstExample + " --max-dp 5",
+         "ASHRAE Chart : no figures for this tube, as it covers bores of 0.026 to 0.090 in "
+         "only\n"},
+        {kFirstExample + " --max-dp 6",
+         "ASHRAE Chart : 14.0 Ft for this flow; the sized 22.1 Ft gets no flow on the chart, as "
+         "it covers tubes 20 to 200 in long only\n"},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult run = capillarySize(c.arguments + " --check");
+        EXPECT_EQ(run.code, 0) << c.arguments;
+        EXPECT_NE(run.out.find(c.line), std::string::npos) << run.out;
+    }
+    EXPECT_TRUE(
+        jsonOf(cases[0].arguments + " --check")["check"]["homogeneous"]["lengthFt"].is_null());
 }
 
 TEST(CapillarySizeCheck, TheChartHoldsForR22Only) {
@@ -139,13 +172,14 @@ TEST(CapillarySizeTubes, ListsTheCatalogueAtTheDesignFlow) {
         std::size_t tubes;
         double firstBoreIn;
         double toleranceIn;  // the default of the unit system, as the analysis window's
+        int suggested;       // none where no tube of the series has a usual length
     };
     const Case cases[] = {
-        {kFirstExample, 0, 17, 0.026, 0.0008},
-        {kMetricExample, 0, 16, 0.5 / 25.4, 0.02 / 25.4},
+        {kFirstExample, 0, 17, 0.026, 0.0008, 1},
+        {kMetricExample, 0, 16, 0.5 / 25.4, 0.02 / 25.4, 1},
         {"--refrigerant R22 --capacity 10 --evaporating 40 --condensing 120 --subcooling 10 "
          "--max-dp 1 --circuits 1",
-         2, 17, 0.026, 0.0008},
+         2, 17, 0.026, 0.0008, 0},
     };
     for (const Case& c : cases) {
         const ProcessResult run = capillarySize(c.arguments + " --tubes --json");
@@ -157,7 +191,7 @@ TEST(CapillarySizeTubes, ListsTheCatalogueAtTheDesignFlow) {
         EXPECT_NEAR(json["boreToleranceIn"].get<double>(), c.toleranceIn, 1e-12);
         int suggested = 0;
         for (const auto& tube : json["tubes"]) suggested += tube["suggested"].get<bool>();
-        EXPECT_EQ(suggested, 1) << c.arguments;
+        EXPECT_EQ(suggested, c.suggested) << c.arguments;
     }
     const ProcessResult text = capillarySize(kFirstExample + " --tubes");
     EXPECT_NE(
@@ -167,6 +201,22 @@ TEST(CapillarySizeTubes, ListsTheCatalogueAtTheDesignFlow) {
     EXPECT_NE(text.out.find("0.075      4.230     3.959     4.514     yes     4.609  <- suggested"),
               std::string::npos)
         << text.out;
+    // Below 100 bores, or choked at the inlet, a row has no length; off the charts the chart
+    // column is empty, and the lines under the table say why.
+    EXPECT_NE(text.out.find("0.026          —         —         —       —         —  no capillary "
+                            "of this bore carries the flow\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("0.100      21.75     20.84     22.69      no         —  too long\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("\nThe ASHRAE chart gives no length for the 0.100 in bore: it covers "
+                            "bores of 0.026 to 0.090 in only.\n"),
+              std::string::npos)
+        << text.out;
+    const ProcessResult none = capillarySize(kFirstExample + " --capacity 10 --max-dp 1 --tubes");
+    EXPECT_EQ(none.out.find("<- suggested"), std::string::npos) << none.out;
+    EXPECT_NE(none.out.find("\nNo catalogue bore is suggested: "), std::string::npos) << none.out;
 }
 
 TEST(CapillarySizeTubes, TheToleranceIsTheTubesOwnOption) {
@@ -306,6 +356,10 @@ TEST(CapillarySizeRate, RatesOnlyACapillary) {
         {kRating + " --units si --bore 7 --tube-length 2 --evaporating 5 --condensing 45 "
                    "--subcooling 5",
          "--bore 7: above 6.35 mm, the widest capillary bore"},
+        {kRating + " --tube-length 1e15",
+         "--tube-length 1e15: above 1000 ft, the longest capillary"},
+        {kRating + " --circuits 1e300",
+         "--circuits 1e300: above 1000, the most circuits a rating takes"},
     };
     for (const auto& c : cases) {
         const ProcessResult run = capillarySize(c.arguments + " --json");
@@ -314,6 +368,20 @@ TEST(CapillarySizeRate, RatesOnlyACapillary) {
     }
     // The shortest length stated is one the rating takes.
     EXPECT_EQ(capillarySize(kRating + " --bore 0.064 --tube-length 0.54").code, 0);
+}
+
+// A flow that shows as nothing is no rating.
+TEST(CapillarySizeRate, RefusesAFlowThatRoundsToNothing) {
+    for (const char* tube : {"--bore 0.001 --tube-length 1", "--bore 0.01 --tube-length 999"}) {
+        const ProcessResult run = capillarySize(kRating + " " + tube);
+        EXPECT_EQ(run.code, 2) << tube;
+        EXPECT_EQ(run.out.find("Homogeneous Model :"), std::string::npos) << run.out;
+        EXPECT_NE(run.out.find("error: The homogeneous model cannot rate this tube: the flow it "
+                               "passes, "),
+                  std::string::npos)
+            << run.out;
+        EXPECT_NE(run.out.find(" tons, rounds to nothing.\n"), std::string::npos) << run.out;
+    }
 }
 
 TEST(CapillarySizeRate, SaysWhyTheHomogeneousModelCannotRate) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/analysis/capillary_length.h"
 #include "engine/analysis/design_conditions.h"
 #include "engine/core/figures.h"
 #include "engine/flow/ashrae_chart.h"
@@ -23,8 +24,7 @@ std::optional<OpinionFigures> opinionFigures(const TubeAnalysis& analysis) {
     if (!opinion) return std::nullopt;
     const CalculatedDesign& c = analysis.calculated;
     const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
-    const auto& flow = opinion->homogeneous;
-    const Result<double> tubeLength = flow ? flow->tubeLengthFt() : Result<double>(flow.error());
+    const Result<double>& tubeLength = opinion->homogeneousLengthFt;
     const bool chokedAtInlet = !tubeLength && tubeLength.error().kind == FailureKind::ChokedAtInlet;
     // NaN where a method gives no figure.
     const double missing = std::numeric_limits<double>::quiet_NaN();
@@ -60,13 +60,12 @@ OpinionCurves opinionCurves(const TubeAnalysis& analysis) {
         const BoreEvaluation sized =
             evaluateBore(prepareMarch(scaled, c.refrigerant, c.circuits), index, c.design.dpd);
         if (realLength(sized.lengthFt)) curves.sizing.emplace_back(sized.lengthFt, flow);
-        if (const auto march = marchHomogeneous(conditions, diameterFt, flow)) {
-            if (const auto length = march->tubeLengthFt()) {
-                curves.homogeneous.emplace_back(*length, flow);
-            }
+        if (const auto length = capillaryLengthFt(marchHomogeneous(conditions, diameterFt, flow),
+                                                  diameterFt * kInchesPerFoot)) {
+            curves.homogeneous.emplace_back(*length, flow);
         }
         if (chart) {
-            if (const auto length = chartLength(conditions, diameterFt, flow);
+            if (const auto length = chartLength(conditions, diameterFt, flow, c.unit);
                 length && realLength(*length)) {
                 curves.chart.emplace_back(*length, flow);
             }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/analysis/capillary_length.h"
 #include "engine/analysis/design_conditions.h"
 #include "engine/analysis/figure_texts.h"
 #include "engine/core/fixed_point.h"
@@ -89,7 +90,7 @@ std::string profileSentence(const TubeAnalysis& analysis, int index, bool picked
     if (flow->choked()) {
         text += " The flow chokes " + reach + " from the inlet, at " +
                 figureText(Figure::Temperature, flow->choke->temperatureF, unit) +
-                ", before it reaches the evaporating temperature.";
+                ", before it reaches the evaporating pressure.";
     }
     const double sized = bore.lengthFt;
     if (!realLength(sized)) {
@@ -119,7 +120,7 @@ OpinionTexts opinionTexts(const TubeAnalysis& analysis) {
     const SecondOpinion* opinion = &figures->opinion;
     const std::string none(kNoFigure);
     const auto& flow = opinion->homogeneous;
-    const Result<double> tubeLength = flow ? flow->tubeLengthFt() : Result<double>(flow.error());
+    const Result<double>& tubeLength = opinion->homogeneousLengthFt;
     const bool chokedAtInlet = figures->chokedAtInlet;
     const double homogeneousLength = figures->homogeneousLengthFt;
     const double chartLengthFt = figures->chartLengthFt;
@@ -198,10 +199,11 @@ std::vector<CatalogueRowTexts> catalogueRowTexts(const CatalogueTubes& tubes, Un
         if (!tube.usual) {
             const bool shortBand = tube.lengthShortFt && *tube.lengthShortFt < usual.shortestFt;
             const bool longBand = tube.lengthLongFt && *tube.lengthLongFt > usual.longestFt;
-            row.usual = !tube.lengthFt ? "no length"
-                        : shortBand    ? "too short"
-                        : longBand     ? "too long"
-                                       : "outside";
+            row.usual = tube.noCapillary ? std::string(kNoCapillaryText)
+                        : !tube.lengthFt ? "no length"
+                        : shortBand      ? "too short"
+                        : longBand       ? "too long"
+                                         : "outside";
         }
         row.suggested = tube.suggested;
         rows.push_back(std::move(row));

@@ -91,15 +91,21 @@ TableView boreTable(const TubeAnalysis& analysis) {
                      column("Length", Figure::Length, unit,
                             "Length the sizing model gives the bore for the design's flow"),
                      column("Total drop", Figure::PressureDrop, unit,
-                            "Pressure drop from the condensing to the evaporating pressure"),
+                            "Pressure drop the sizing model marches: from the saturation "
+                            "pressure of the liquid entering the tube (the condensing "
+                            "temperature less the subcooling) to the evaporating pressure"),
                      column("Drop per length", Figure::Gradient, unit,
                             "Total drop over the length: the pressure gradient"),
                      column("Meets the\nlimit",
                             "Meets the limit: the pressure gradient is below the design's "
-                            "maximum drop per length; the narrowest such bore is the line "
-                            "size")};
+                            "maximum drop per length and the tube is one the sizing accepts "
+                            "(its length within its bounds; the reason is given where not); "
+                            "the narrowest such bore is the line size")};
     for (const BoreRowTexts& r : boreRowTexts(analysis)) {
-        const std::string meets = r.chosen ? "yes, line size" : r.meetsLimit ? "yes" : "no";
+        const std::string meets = r.chosen                      ? "yes, line size"
+                                  : r.meetsLimit                ? "yes"
+                                  : r.outsideTubeLimits.empty() ? "no"
+                                                                : "no: " + r.outsideTubeLimits;
         table.rows.push_back({{r.boreInches, r.boreMillimetres, r.velocity, r.length,
                                r.totalPressureDrop, r.gradient, meets},
                               r.chosen ? RowMark::Chosen : RowMark::None,
@@ -163,12 +169,12 @@ TableView catalogueTable(const CatalogueTubes& tubes, UnitSystem unit) {
                "The homogeneous model's length that passes exactly the design flow"),
         column("Chokes",
                "Chokes: the flow reaches the speed of sound before the evaporating "
-               "temperature; the length is then the critical length"),
+               "pressure; the length is then the critical length"),
         column("Band from", Figure::Length, unit,
                "Band: the length at the bore less the tolerance"),
         column("Band to", Figure::Length, unit, "Band: the length at the bore plus the tolerance"),
         column("ASHRAE chart", Figure::Length, unit,
-               "The ASHRAE chart's length for the design flow (R22 only)"),
+               "The ASHRAE chart's length for the design flow (R22 only, on its charts)"),
         column("Usual\nlength", "Whether the whole band lies within the usual lengths")};
     for (const CatalogueRowTexts& r : catalogueRowTexts(tubes, unit)) {
         table.rows.push_back({{r.bore, r.length, r.choked, r.shortest, r.longest, r.chartLength,
@@ -430,7 +436,9 @@ BoresView boresView(const TubeAnalysis& analysis) {
 TubesView tubesView(const TubeAnalysis& analysis, double boreToleranceIn) {
     const UnitSystem unit = analysis.calculated.unit;
     const CatalogueTubes tubes = catalogueTubes(analysis, boreToleranceIn);
-    return {catalogueTable(tubes, unit), catalogueChart(tubes, unit), tubes.suggestionReason};
+    std::string suggestion = tubes.suggestionReason;
+    for (const std::string& sentence : tubes.chartReasons) suggestion += " " + sentence;
+    return {catalogueTable(tubes, unit), catalogueChart(tubes, unit), suggestion};
 }
 
 AlongView alongView(const TubeAnalysis& analysis, int index, bool picked) {

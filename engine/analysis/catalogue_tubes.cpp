@@ -4,10 +4,13 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
+#include "engine/analysis/capillary_length.h"
 #include "engine/analysis/design_conditions.h"
 #include "engine/analysis/figure_texts.h"
 #include "engine/flow/ashrae_chart.h"
+#include "engine/flow/chart_reach_text.h"
 #include "engine/flow/homogeneous_flow.h"
 
 namespace capillary {
@@ -28,8 +31,8 @@ constexpr std::array<double, kMillimetreSeries.size()> kMillimetreSeriesIn = [] 
     return inches;
 }();
 
-// The length of tube whose march carries the flow, or why there is none, and whether the flow
-// chokes on the way.
+// The length of capillary whose march carries the flow, or why there is none, and whether the
+// flow chokes on the way.
 struct MarchedLength {
     Result<double> lengthFt;
     bool choked = false;
@@ -37,8 +40,7 @@ struct MarchedLength {
 
 MarchedLength marchedLength(const TubeConditions& conditions, double boreIn, double flow) {
     const auto march = marchHomogeneous(conditions, boreIn / kInchesPerFoot, flow);
-    if (!march) return {march.error()};
-    return {march->tubeLengthFt(), march->choked()};
+    return {capillaryLengthFt(march, boreIn), march && march->choked()};
 }
 
 std::optional<double> figureOf(const Result<double>& result) {
@@ -47,17 +49,23 @@ std::optional<double> figureOf(const Result<double>& result) {
 
 // The tube, and in `noLength` why its nominal bore has no length (left alone when it has one).
 CatalogueTube tubeOf(const TubeConditions& conditions, double boreIn, double flow, double tolerance,
-                     std::string& noLength) {
+                     UnitSystem unit, Failure& noLength) {
     CatalogueTube tube;
     tube.boreIn = boreIn;
     tube.boreMm = boreIn * kMillimetresPerInch;
     const MarchedLength nominal = marchedLength(conditions, boreIn, flow);
     tube.lengthFt = figureOf(nominal.lengthFt);
-    if (!nominal.lengthFt) noLength = nominal.lengthFt.reason();
+    if (!nominal.lengthFt) {
+        noLength = nominal.lengthFt.error();
+        const FailureKind kind = noLength.kind;
+        tube.noCapillary = kind == FailureKind::ChokedAtInlet || kind == FailureKind::NotACapillary;
+    }
     tube.choked = nominal.choked;
     tube.lengthShortFt = figureOf(marchedLength(conditions, boreIn - tolerance, flow).lengthFt);
     tube.lengthLongFt = figureOf(marchedLength(conditions, boreIn + tolerance, flow).lengthFt);
-    tube.chartLengthFt = figureOf(chartLength(conditions, boreIn / kInchesPerFoot, flow));
+    const auto chart = chartLength(conditions, boreIn / kInchesPerFoot, flow, unit);
+    tube.chartLengthFt = figureOf(chart);
+    if (!chart) tube.chartReason = chart.reason();
     return tube;
 }
 
@@ -84,6 +92,58 @@ std::string suggestionSentence(const CatalogueTube& tube, UsualLengths usual, Un
            " (" + lengthWords(middle, unit) + ", where a cut can be corrected by test either way).";
 }
 
+// What to change when no band lies within the usual lengths: every tube too short (or none a
+// capillary) means too much flow per circuit, every tube too long too little.
+std::string noSuggestionSentence(const std::vector<CatalogueTube>& tubes, UsualLengths usual,
+                                 UnitSystem unit) {
+    bool anyShort = false, anyLong = false;
+    for (const CatalogueTube& tube : tubes) {
+        anyShort = anyShort || tube.noCapillary ||
+                   (tube.lengthShortFt && *tube.lengthShortFt < usual.shortestFt);
+        anyLong = anyLong || (tube.lengthLongFt && *tube.lengthLongFt > usual.longestFt);
+    }
+    const std::string change =
+        anyShort && !anyLong ? "every tube of this series is too short for this flow; more "
+                               "circuits, to share the flow out, or a series of wider bores"
+        : anyLong && !anyShort
+            ? "every tube of this series is too long for this flow; fewer circuits or a series "
+              "of narrower bores"
+            : "another bore series or a closer bore tolerance";
+    return "No catalogue bore is suggested: none has its whole length band within the usual "
+           "lengths from " +
+           lengthWords(usual.shortestFt, unit) + " to " + lengthWords(usual.longestFt, unit) +
+           " by the homogeneous model (" + change + " would give one).";
+}
+
+// "The ASHRAE chart gives no length for the 0.026 and 0.031 in bores: it covers tubes 20 to 200
+// in long only.", one sentence for each reason in the order the bores meet it; none for a
+// refrigerant the chart does not hold for, whose column is empty throughout.
+std::vector<std::string> chartReasonSentences(const std::vector<CatalogueTube>& tubes,
+                                              UnitSystem unit) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;
+    for (const CatalogueTube& tube : tubes) {
+        if (tube.chartReason.empty() ||
+            tube.chartReason == chartReachText(ChartReach::OtherRefrigerant, unit)) {
+            continue;
+        }
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& g) { return g.first == tube.chartReason; });
+        if (group == groups.end()) group = groups.insert(groups.end(), {tube.chartReason, {}});
+        group->second.push_back(figureNumber(Figure::Bore, tube.boreIn, unit));
+    }
+    std::vector<std::string> sentences;
+    const std::string boreUnit(figureFormat(Figure::Bore, unit).unit);
+    for (const auto& [reason, bores] : groups) {
+        std::string list = bores.front();
+        for (std::size_t i = 1; i < bores.size(); ++i) {
+            list += (i + 1 == bores.size() ? " and " : ", ") + bores[i];
+        }
+        sentences.push_back("The ASHRAE chart gives no length for the " + list + " " + boreUnit +
+                            (bores.size() == 1 ? " bore" : " bores") + ": it " + reason + ".");
+    }
+    return sentences;
+}
+
 }  // namespace
 
 std::span<const double> catalogueBoresIn(UnitSystem unit) {
@@ -104,13 +164,13 @@ CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, std::optional<double
     result.massFlowLbPerH = analysis.massFlowLbPerH;
     double nearest = std::numeric_limits<double>::infinity();
     double nearestNominal = std::numeric_limits<double>::infinity();
-    std::string noLength;  // why the last bore without a length has none
+    Failure noLength;  // why the last bore without a length has none
     bool anyLength = false;
     for (const double boreIn : catalogueBoresIn(c.unit)) {
         CatalogueTube tube =
-            tubeOf(conditions, boreIn, analysis.massFlowLbPerH, boreToleranceIn, noLength);
+            tubeOf(conditions, boreIn, analysis.massFlowLbPerH, boreToleranceIn, c.unit, noLength);
         anyLength = anyLength || tube.lengthFt.has_value();
-        tube.usual = tube.lengthShortFt && tube.lengthLongFt &&
+        tube.usual = tube.lengthFt && tube.lengthShortFt && tube.lengthLongFt &&
                      *tube.lengthShortFt >= usual.shortestFt &&
                      *tube.lengthLongFt <= usual.longestFt;
         const double distance = bandDistance(tube, middle);
@@ -118,7 +178,7 @@ CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, std::optional<double
         const double nominal = tube.lengthFt ? std::abs(std::log(*tube.lengthFt / middle))
                                              : std::numeric_limits<double>::infinity();
         const bool nearer = distance < nearest || (distance == nearest && nominal < nearestNominal);
-        if (std::isfinite(distance) && nearer) {
+        if (tube.usual && nearer) {
             nearest = distance;
             nearestNominal = nominal;
             result.suggestedIndex = result.tubes.size();
@@ -129,15 +189,17 @@ CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, std::optional<double
         CatalogueTube& suggested = result.tubes[*result.suggestedIndex];
         suggested.suggested = true;
         result.suggestionReason = suggestionSentence(suggested, usual, c.unit);
-    } else if (!anyLength && !noLength.empty()) {
+    } else if (!anyLength && !noLength.reason.empty() &&
+               noLength.kind != FailureKind::ChokedAtInlet &&
+               noLength.kind != FailureKind::NotACapillary) {
         // The same conditions for every bore: the model's reason for one is its reason for all.
         result.suggestionReason =
-            "No catalogue bore has a length at this flow by the homogeneous model: " + noLength +
-            ".";
+            "No catalogue bore has a length at this flow by the homogeneous model: " +
+            noLength.reason + ".";
     } else {
-        result.suggestionReason =
-            "No catalogue bore has a length band at this flow by the homogeneous model.";
+        result.suggestionReason = noSuggestionSentence(result.tubes, usual, c.unit);
     }
+    result.chartReasons = chartReasonSentences(result.tubes, c.unit);
     return result;
 }
 

@@ -30,14 +30,17 @@ std::span<const double> catalogueBoresIn(UnitSystem unit);
 struct CatalogueTube {
     double boreIn = 0.0;
     double boreMm = 0.0;
-    // The length whose march carries the design flow from the condensing to the evaporating
-    // state (or to the choke); none where the model does not apply.
+    // The length of capillary whose march carries the design flow from the condensing to the
+    // evaporating state (or to the choke); none where the model does not apply or where no
+    // capillary of the bore carries the flow (capillary_length.h).
     std::optional<double> lengthFt;
+    bool noCapillary = false;  // the flow chokes at the inlet, or takes under 100 bores
     // The lengths at the bore less and plus the tolerance: the band the cut length may need.
     std::optional<double> lengthShortFt;
     std::optional<double> lengthLongFt;
     bool choked = false;
-    std::optional<double> chartLengthFt;  // the ASHRAE chart's, R22 only
+    std::optional<double> chartLengthFt;  // the ASHRAE chart's, on its charts only
+    std::string chartReason;              // why there is no chart length, when there is none
     bool usual = false;                   // the whole band within the usual lengths
     bool suggested = false;
 };
@@ -47,14 +50,18 @@ struct CatalogueTubes {
     double boreToleranceIn = 0.0;
     double massFlowLbPerH = 0.0;  // per circuit
     std::optional<std::size_t> suggestedIndex;
-    // One sentence on the suggestion, in the design's units, or on why there is none.
+    // One sentence on the suggestion, in the design's units, or on why there is none and what
+    // to change.
     std::string suggestionReason;
+    // Why the chart gives no length for some bores: a sentence for each reason, naming the
+    // bores; none when the refrigerant is not the chart's.
+    std::vector<std::string> chartReasons;
 };
 
-// Every catalogue bore of the design's unit system at its flow; the suggestion is the tube
-// whose band lies nearest the middle of the usual lengths (on a logarithmic scale, as length
-// goes with about the fifth power of the bore). Without a tolerance, the default of the design's
-// unit system.
+// Every catalogue bore of the design's unit system at its flow; the suggestion is, of the tubes
+// whose whole band lies within the usual lengths, the one whose band lies nearest their middle (on
+// a logarithmic scale, as length goes with about the fifth power of the bore). Without a tolerance,
+// the default of the design's unit system.
 CatalogueTubes catalogueTubes(const TubeAnalysis& analysis,
                               std::optional<double> boreToleranceIn = std::nullopt);
 

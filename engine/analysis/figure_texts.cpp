@@ -1,5 +1,6 @@
 #include "engine/analysis/figure_texts.h"
 
+#include "engine/core/figures.h"
 #include "engine/core/fixed_point.h"
 #include "engine/input/unit_labels.h"
 
@@ -39,6 +40,21 @@ std::string temperatureText(double fahrenheit, UnitSystem unit) {
 std::string capacityText(double tons, UnitSystem unit) {
     return formatFixed(figureValue(Figure::Capacity, tons, unit), 2) +
            (metric(unit) ? " kW" : " tons");
+}
+
+std::optional<Failure> flowShownAsNothing(const FlowRating& flow, UnitSystem unit) {
+    // As massFlowText and capacityText show them, to two decimals.
+    const auto nothing = [unit](Figure figure, double value) {
+        return !(roundHalfAway(figureValue(figure, value, unit), 2) > 0);
+    };
+    if (!nothing(Figure::MassFlow, flow.massFlowLbPerH) &&
+        !nothing(Figure::Capacity, flow.capacityTons)) {
+        return std::nullopt;
+    }
+    return Failure{FailureKind::NoFlow,
+                   "the flow it passes, " + massFlowText(flow.massFlowLbPerH, unit) +
+                       " per circuit and " + capacityText(flow.capacityTons, unit) +
+                       ", rounds to nothing"};
 }
 
 }  // namespace capillary

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/core/figures.h"
+#include "engine/core/result.h"
 #include "engine/core/units.h"
+#include "engine/flow/tube_rating.h"
 
 namespace capillary {
 
@@ -23,5 +26,9 @@ std::string velocityText(double feetPerSecond, UnitSystem unit);
 std::string massFlowText(double poundsPerHour, UnitSystem unit);  // lb/h or kg/h
 std::string temperatureText(double fahrenheit, UnitSystem unit);  // F or C
 std::string capacityText(double tons, UnitSystem unit);           // tons or kW
+
+// Why a rated flow is no figure to show: its flow per circuit or its capacity rounds to zero in
+// `unit` (FailureKind::NoFlow); none when both show.
+std::optional<Failure> flowShownAsNothing(const FlowRating& flow, UnitSystem unit);
 
 }  // namespace capillary

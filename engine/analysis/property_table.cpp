@@ -1,6 +1,7 @@
 #include "engine/analysis/property_table.h"
 
 #include "engine/core/figures.h"
+#include "engine/properties/Mdlproperties.h"
 #include "engine/properties/reference/reference_fluid.h"
 #include "engine/properties/reference/saturation.h"
 
@@ -97,6 +98,15 @@ std::array<std::string_view, kPropertyColumns> propertyHeadings(UnitSystem unit)
 std::array<int, kPropertyColumns> propertyDecimals(UnitSystem unit) {
     if (unit == UnitSystem::Metric) return {2, 5, 5, 2, 4, 3, 3, 3, 3, 4, 5, 6, 4, 4};
     return {2, 4, 4, 3, 5, 3, 3, 3, 4, 6, 5, 6, 4, 4};
+}
+
+std::string fittedRefrigerantNames() {
+    std::string names;
+    for (std::size_t i = 0; i < kFittedRefrigerantNames.size(); ++i) {
+        if (i > 0) names += i + 1 == kFittedRefrigerantNames.size() ? " and " : ", ";
+        names += kFittedRefrigerantNames[i];
+    }
+    return names;
 }
 
 }  // namespace capillary

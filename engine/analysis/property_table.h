@@ -31,6 +31,10 @@ std::optional<TemperatureSpanF> propertySpanF(Refrigerant refrigerant, PropertyB
 // One line naming where the properties come from.
 std::string propertySource(Refrigerant refrigerant, PropertyBasis basis);
 
+// The refrigerants that have the sizing's fits, as a list names them: "R22, R134a, R407C and
+// R404A".
+std::string fittedRefrigerantNames();
+
 // The columns of a table: temperature, pressure (the bubble pressure), dew pressure, liquid and
 // vapour density, liquid and vapour enthalpy, latent heat, liquid and vapour viscosity, liquid and
 // vapour thermal conductivity, liquid and vapour isobaric heat capacity.

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/core/units.h"
 #include "engine/flow/ashrae_chart.h"
 #include "engine/flow/homogeneous_flow.h"
 #include "engine/sizing/MdlLiquid.h"
@@ -24,12 +25,15 @@ struct SecondOpinion {
     double lengthFt = 0.0;  // the sizing model's
     double massFlowLbPerH = 0.0;
     Result<HomogeneousFlow> homogeneous;  // the march, or why the model does not apply
-    std::optional<ChartOpinion> chart;    // none but for R22
+    // The capillary that carries the flow by the march (capillary_length.h), or why none does.
+    Result<double> homogeneousLengthFt = Failure{};
+    std::optional<ChartOpinion> chart;  // none but for R22
 };
 
 // What the homogeneous model and, for R22, the chart say of `bore` as the sizing model found it
-// for the design.
+// for the design; the chart's reasons in `unit`'s words.
 SecondOpinion secondOpinionOn(const DesignCase& design, Refrigerant refrigerant,
-                              const BoreEvaluation& bore, double massFlowLbPerH);
+                              const BoreEvaluation& bore, double massFlowLbPerH,
+                              UnitSystem unit = UnitSystem::English);
 
 }  // namespace capillary

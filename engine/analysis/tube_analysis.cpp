@@ -47,7 +47,7 @@ std::optional<SecondOpinion> secondOpinionOnChosen(const TubeAnalysis& analysis)
     if (!analysis.chosenIndex) return std::nullopt;
     const CalculatedDesign& c = analysis.calculated;
     return secondOpinionOn(c.design, c.refrigerant, analysis.bore(*analysis.chosenIndex),
-                           analysis.massFlowLbPerH);
+                           analysis.massFlowLbPerH, c.unit);
 }
 
 Result<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis) {
@@ -63,6 +63,31 @@ Result<double> homogeneousFlowThroughChosen(const TubeAnalysis& analysis) {
     return rating->flow.massFlowLbPerH;
 }
 
+namespace {
+
+// Why a bore under the limit is still no tube the sizing accepts: its figures outside the
+// sizing's bounds on a tube (kSizedTubeLimits), or a march no real tube follows.
+std::string outsideTubeLimits(const BoreEvaluation& bore, double maxGradient, UnitSystem unit) {
+    if (bore.accepted || !(bore.gradientPsiPerFt < maxGradient)) return {};
+    const SizedTubeLimits& limits = kSizedTubeLimits;
+    if (bore.lengthFt < limits.shortestFt) {
+        return "the length lies below " + figureText(Figure::Length, limits.shortestFt, unit) +
+               ", the shortest sized tube";
+    }
+    if (bore.lengthFt > limits.longestFt) {
+        return "the length lies above " + figureText(Figure::Length, limits.longestFt, unit) +
+               ", the longest sized tube";
+    }
+    if (!(bore.meanVelocityFtPerS < limits.fastestMeanVelocityFtPerS)) {
+        return "the mean velocity is not below " +
+               figureText(Figure::Velocity, limits.fastestMeanVelocityFtPerS, unit) +
+               ", faster than sound in any refrigerant";
+    }
+    return "no real tube follows the sizing's march";
+}
+
+}  // namespace
+
 std::vector<BoreRowTexts> boreRowTexts(const TubeAnalysis& analysis) {
     const UnitSystem unit = analysis.calculated.unit;
     const auto number = [unit](Figure figure, double value) {
@@ -77,7 +102,8 @@ std::vector<BoreRowTexts> boreRowTexts(const TubeAnalysis& analysis) {
                         number(Figure::Length, bore.lengthFt),
                         number(Figure::PressureDrop, bore.totalPressureDropPsi),
                         number(Figure::Gradient, bore.gradientPsiPerFt), bore.accepted,
-                        analysis.chosenIndex == bore.index});
+                        analysis.chosenIndex == bore.index,
+                        outsideTubeLimits(bore, analysis.calculated.design.dpd, unit)});
     }
     return rows;
 }

@@ -64,6 +64,9 @@ struct BoreRowTexts {
     std::string gradient;
     bool meetsLimit = false;
     bool chosen = false;
+    // Why a bore whose gradient is under the limit still does not meet it, in words ("the
+    // length lies above 1000 ft, the longest sized tube"); empty otherwise.
+    std::string outsideTubeLimits;
 };
 
 std::vector<BoreRowTexts> boreRowTexts(const TubeAnalysis& analysis);

@@ -73,11 +73,15 @@ ValidationRow gridRow(int boreIndex) {
     double sum = 0.0;
     double lowest = kInfinity, highest = -kInfinity;
     int count = 0, chokedCount = 0;
+    std::string noFlow;  // why the chart gives no flow, when it gives none
     for (double condensingF : {100.0, 115.0, 130.0}) {
         for (double subcoolingF : {5.0, 15.0}) {
             const TubeConditions conditions{"R22", condensingF, subcoolingF, 40};
             const auto flow = chartMassFlow(conditions, bore.diameterFt, chartLengthFt);
-            if (!flow) continue;
+            if (!flow) {
+                noFlow = flow.reason();
+                continue;
+            }
             const auto march = marchHomogeneous(conditions, bore.diameterFt, *flow);
             if (!march) continue;
             const double deviation = (march->totalLengthFt / chartLengthFt - 1) * 100;
@@ -98,6 +102,8 @@ ValidationRow gridRow(int boreIndex) {
         row.model = sum / count;
         row.note = std::to_string(count) + " conditions, " + percentText(lowest) + " to " +
                    percentText(highest) + ", " + std::to_string(chokedCount) + " choked";
+    } else if (!noFlow.empty()) {
+        row.note = "the chart gives no flow: it " + noFlow;
     }
     return row;
 }
@@ -128,6 +134,7 @@ std::array<ValidationRow, 2> workedExampleRows(const WorkedExample& example) {
         row.note = tube;
     }
     rows[0].reference = chart.value_or(kNaN);
+    if (!chart) rows[0].note += "; the chart gives no length: it " + chart.reason();
     rows[1].reference = march ? march->totalLengthFt : kNaN;
     if (march && march->choked()) rows[1].note += ", homogeneous flow choked";
     return rows;
@@ -154,28 +161,42 @@ std::array<ValidationRow, 3> exponentRows() {
     const TubeConditions conditions = tubeConditions("R22", design);
     March march = prepareMarch(design, "R22", 1);
     march.massFlowLbPerH = kExponentFlowLbPerH;
-    std::vector<double> bores, sizing, homogeneous, chart;
+    std::vector<double> bores, sizing, homogeneous, chartBores, chart;
     bool complete = true;
     for (int index = kFirstGridBore; index <= kLastGridBore; ++index) {
         const double d = BoreTable[index - 1].diameterFt;
         const auto h = marchHomogeneous(conditions, d, kExponentFlowLbPerH);
-        const auto c = chartLength(conditions, d, kExponentFlowLbPerH);
-        complete = complete && h && c;
+        complete = complete && h;
         if (!complete) break;
         bores.push_back(d);
         sizing.push_back(evaluateBore(march, index, design.dpd).lengthFt);
         homogeneous.push_back(h->totalLengthFt);
-        chart.push_back(*c);
+        // The chart's slope over the bores it covers.
+        if (const auto c = chartLength(conditions, d, kExponentFlowLbPerH)) {
+            chartBores.push_back(d);
+            chart.push_back(*c);
+        }
     }
     const std::string what = "Exponent n of L ∝ Dⁿ, 0.05–0.10 in at 80 lb/h, ";
     const std::string note = "R22, 110 °F condensing, 10 °F subcooling, 40 °F evaporating";
-    const std::array<std::pair<std::string_view, const std::vector<double>*>, 3> models{
-        {{"sizing model", &sizing}, {"homogeneous", &homogeneous}, {"chart", &chart}}};
+    struct Model {
+        std::string_view name;
+        const std::vector<double>* bores;
+        const std::vector<double>* lengths;
+    };
+    const std::array<Model, 3> models{{{"sizing model", &bores, &sizing},
+                                       {"homogeneous", &bores, &homogeneous},
+                                       {"chart", &chartBores, &chart}}};
     std::array<ValidationRow, 3> rows;
     for (std::size_t k = 0; k < rows.size(); ++k) {
-        const auto& [name, lengths] = models[k];
-        rows[k] = {what + std::string(name), "", kChartExponent, {}, note};
-        if (complete) rows[k].model = logLogSlope(bores, *lengths);
+        const Model& m = models[k];
+        rows[k] = {what + std::string(m.name), "", kChartExponent, {}, note};
+        if (m.bores->size() < bores.size()) {
+            rows[k].note += "; the chart gives no exponent: " + std::to_string(m.bores->size()) +
+                            " of the " + std::to_string(bores.size()) + " tubes lie on its charts";
+            continue;
+        }
+        if (complete) rows[k].model = logLogSlope(*m.bores, *m.lengths);
     }
     return rows;
 }

@@ -1,9 +1,11 @@
 #include "engine/flow/ashrae_chart.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/units.h"
+#include "engine/flow/chart_reach_text.h"
 #include "engine/flow/reference_states.h"
 
 namespace capillary {
@@ -19,6 +21,14 @@ double linearTerm(double lnD) { return 0.1619 + 0.0807 * lnD; }
 bool finitePositive(double v) { return std::isfinite(v) && v > 0; }
 
 Failure offTheChart(std::string reason) { return {FailureKind::OutOfRange, std::move(reason)}; }
+
+// Why the tube lies off the charts, in `unit`'s words; none when it lies on them.
+std::optional<Failure> offTheCharts(const TubeConditions& conditions, double diameterFt,
+                                    double lengthFt, UnitSystem unit) {
+    const ChartReach reach = chartReach(conditions, diameterFt, lengthFt);
+    if (reach == ChartReach::Within) return std::nullopt;
+    return offTheChart(chartReachText(reach, unit));
+}
 
 }  // namespace
 
@@ -65,7 +75,8 @@ double chartFlowFactor(double diameterIn, double lengthIn) {
            kFactorNormal;
 }
 
-Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt) {
+Result<double> chartFitMassFlow(const TubeConditions& conditions, double diameterFt,
+                                double lengthFt) {
     const auto reference = chartReferenceFlow(conditions);
     if (!reference) return reference;
     if (!finitePositive(diameterFt) || !finitePositive(lengthFt)) {
@@ -74,8 +85,8 @@ Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt
     return chartFlowFactor(diameterFt * kInchesPerFoot, lengthFt * kInchesPerFoot) * *reference;
 }
 
-Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
-                           double massFlowLbPerH) {
+Result<double> chartFitLength(const TubeConditions& conditions, double diameterFt,
+                              double massFlowLbPerH) {
     const auto reference = chartReferenceFlow(conditions);
     if (!reference) return reference;
     if (!finitePositive(diameterFt) || !finitePositive(massFlowLbPerH)) {
@@ -96,6 +107,22 @@ Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
             "flow falls as the tube grows");
     }
     return lengthFt;
+}
+
+Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt,
+                             UnitSystem unit) {
+    const auto flow = chartFitMassFlow(conditions, diameterFt, lengthFt);
+    if (!flow) return flow;
+    if (auto off = offTheCharts(conditions, diameterFt, lengthFt, unit)) return *off;
+    return flow;
+}
+
+Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
+                           double massFlowLbPerH, UnitSystem unit) {
+    const auto length = chartFitLength(conditions, diameterFt, massFlowLbPerH);
+    if (!length) return length;
+    if (auto off = offTheCharts(conditions, diameterFt, *length, unit)) return *off;
+    return length;
 }
 
 }  // namespace capillary

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/result.h"
+#include "engine/core/units.h"
 #include "engine/flow/tube_conditions.h"
 
 namespace capillary {
@@ -42,12 +43,23 @@ Result<double> chartReferenceFlow(const TubeConditions& conditions);
 // The flow of a tube over that of the reference tube; bore and length in inches.
 double chartFlowFactor(double diameterIn, double lengthIn);
 
-// The flow the chart gives a tube, lb/h.
-Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt);
+// The fit's flow through a tube and its length for a flow, wherever the fit gives a figure, on
+// the charts or off them: what the two functions below read, and what a check of the fit itself
+// takes. No figure shown to an engineer comes from these directly.
+Result<double> chartFitMassFlow(const TubeConditions& conditions, double diameterFt,
+                                double lengthFt);
+Result<double> chartFitLength(const TubeConditions& conditions, double diameterFt,
+                              double massFlowLbPerH);
+
+// The flow the chart gives a tube, lb/h; none for a tube off the charts (chartReach), with the
+// reason in `unit`'s words (chart_reach_text.h).
+Result<double> chartMassFlow(const TubeConditions& conditions, double diameterFt, double lengthFt,
+                             UnitSystem unit = UnitSystem::English);
 
 // The length, ft, at which a bore passes the flow on the chart; none when no length of that bore
-// does (or no length on the part of the fit where the flow falls as the tube grows).
+// does (or no length on the part of the fit where the flow falls as the tube grows), or when the
+// bore or that length lies off the charts, with the reason in `unit`'s words.
 Result<double> chartLength(const TubeConditions& conditions, double diameterFt,
-                           double massFlowLbPerH);
+                           double massFlowLbPerH, UnitSystem unit = UnitSystem::English);
 
 }  // namespace capillary

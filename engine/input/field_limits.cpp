@@ -3,6 +3,7 @@
 #include "engine/core/fixed_point.h"
 #include "engine/core/units.h"
 #include "engine/input/messages.h"
+#include "engine/sizing/MdlLiquid.h"
 
 namespace capillary {
 
@@ -76,6 +77,13 @@ std::optional<std::string> capillaryBoreReason(double boreIn, UnitSystem unit) {
 
 std::optional<std::string> capillaryLengthReason(double boreIn, double lengthFt, UnitSystem unit) {
     const double shortestFt = kShortestCapillaryInBores * boreIn / kInchesPerFoot;
+    const double longestFt = kSizedTubeLimits.longestFt;
+    if (lengthFt > longestFt) {
+        return "above " +
+               (unit == UnitSystem::Metric ? formatHighestEnd(longestFt * kMetrePerFoot, 1) + " m"
+                                           : formatPlainDecimal(longestFt) + " ft") +
+               ", the longest capillary";
+    }
     if (!(lengthFt < shortestFt)) return std::nullopt;
     return "below " +
            (unit == UnitSystem::Metric ? formatLowestEnd(shortestFt * kMetrePerFoot, 2) + " m"

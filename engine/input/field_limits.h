@@ -60,12 +60,16 @@ const FieldRange& ratingSubcoolingRange(UnitSystem unit);
 // for nothing else (a wide or stubby tube is an orifice or a pipe).
 inline constexpr double kWidestCapillaryBoreIn = 0.25;
 inline constexpr double kShortestCapillaryInBores = 100.0;
+// The most circuits a rating takes: a distributor feeds tens of capillaries, never thousands, and
+// a count beyond only multiplies one tube's capacity into figures no system has.
+inline constexpr double kMostRatedCircuits = 1000.0;
 
 // "above 0.25 in, the widest capillary bore" for a bore (in inches) wider than a capillary;
 // none for one that is not.
 std::optional<std::string> capillaryBoreReason(double boreIn, UnitSystem unit);
 // "below 0.53 ft, 100 times the bore, the shortest capillary of this bore" for a length (in
-// feet) shorter than a capillary of the bore; none for one that is not.
+// feet) shorter than a capillary of the bore, "above 1000 ft, the longest capillary" for one
+// longer than the sizing's longest tube (kSizedTubeLimits); none for one that is neither.
 std::optional<std::string> capillaryLengthReason(double boreIn, double lengthFt, UnitSystem unit);
 
 // The lengths an engineer usually cuts a capillary to: 1 ft to 20 ft, or 0.3 m to 6 m, in feet.

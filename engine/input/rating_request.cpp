@@ -71,6 +71,10 @@ std::optional<std::string> valueReason(const Wording& w, double value) {
         case Rule::WholeFromOne:
             if (std::floor(value) != value) return std::string("not a whole number of circuits");
             if (value < 1) return std::string("below 1, the fewest circuits");
+            if (value > kMostRatedCircuits) {
+                return "above " + formatPlainDecimal(kMostRatedCircuits) +
+                       ", the most circuits a rating takes";
+            }
             return std::nullopt;
     }
     return std::nullopt;

@@ -75,8 +75,8 @@ struct RatingRequest {
 
 // Checks every text in order, stopping at the first that is missing, not a number or out of
 // range: the window's temperature ranges, subcooling up to 40 °F (22 K), a capillary (a bore
-// above zero and at most 0.25 in, a length of at least 100 bores), a whole number of circuits
-// from 1.
+// above zero and at most 0.25 in, a length of at least 100 bores and at most the sizing's longest
+// tube, 1000 ft), a whole number of circuits from 1 to 1000.
 RatingRequest checkRatingRequest(const RatingTexts& texts, UnitSystem unit);
 
 }  // namespace capillary

@@ -1,5 +1,6 @@
 #include "ui/analysis/analysis_tab.h"
 
+#include <QLayout>
 #include <QResizeEvent>
 #include <QSplitter>
 
@@ -35,7 +36,17 @@ void AnalysisTab::arrangeForWidth(int available) {
             const QWidget* side = splitter->widget(i);
             needed += std::max(side->minimumWidth(), side->minimumSizeHint().width());
         }
-        splitter->setOrientation(available >= needed ? Qt::Horizontal : Qt::Vertical);
+        const bool sideBySide = available >= needed;
+        splitter->setOrientation(sideBySide ? Qt::Horizontal : Qt::Vertical);
+        // One above the other, a side's wrapped sentences need the height they take at the
+        // full width; a splitter asks only for the height at their widest, so the side below
+        // would be drawn over them.
+        for (int i = 0; i < splitter->count(); ++i) {
+            QWidget* side = splitter->widget(i);
+            const QLayout* layout = side->layout();
+            const bool wraps = !sideBySide && layout && layout->hasHeightForWidth();
+            side->setMinimumHeight(wraps ? layout->totalHeightForWidth(available) : 0);
+        }
     }
 }
 

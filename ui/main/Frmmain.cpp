@@ -14,7 +14,7 @@
 #include <initializer_list>
 
 #include "engine/input/field_entry_checks.h"
-#include "engine/properties/refrigerant.h"
+#include "engine/input/refrigerant_choices.h"
 #include "ui/common/design_fonts.h"
 #include "ui/common/field_background.h"
 #include "ui/common/logo_movie.h"
@@ -50,8 +50,7 @@ Frmmain::Frmmain(Session& session, PlatformServices& services, QWidget* parent)
     registerFrmmainResources();
     ui_->setupUi(this);
     // The refrigerant list is the registry's, in its order, with none chosen.
-    for (const Refrigerant refrigerant : refrigerants())
-        ui_->Cmbrt->addItem(toQString(refrigerant.name()));
+    for (const std::string_view name : refrigerantNames()) ui_->Cmbrt->addItem(toQString(name));
     ui_->Cmbrt->setCurrentIndex(-1);
     setWindowTitle(kProductTitleText);
     setWindowIcon(designIcon());

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "engine/analysis/tube_analysis.h"
-#include "engine/sizing/design_case.h"
 #include "io/project_record.h"
 #include "ui/common/Frmmain_controls.h"
 #include "ui/common/session.h"

@@ -6,9 +6,8 @@
 
 #include <string>
 
+#include "engine/analysis/sized_design.h"
 #include "engine/input/calculation_request.h"
-#include "engine/sizing/MdlLiquid.h"
-#include "engine/sizing/output_texts.h"
 #include "ui/analysis/TubeAnalysisWindow.h"
 #include "ui/common/Mdlclear.h"
 #include "ui/common/Mdlerror.h"
@@ -38,18 +37,16 @@ void Frmmain::Frmmain_Cmdcalculate_Click() {
     }
 
     lastDesignCleared_ = false;
-    const Refrigerant refrigerant = findRefrigerant(request.texts.refrigerant);
-    lastDesign_ =
-        CalculatedDesign{refrigerant, request.designCase, request.circuits, session_.unit};
-    const auto sizing = SizeCapillary(request.designCase, refrigerant, request.circuits);
-    if (!sizing) {
+    const SizedDesign sized = sizeDesign(request, session_.unit);
+    lastDesign_ = sized.calculated;
+    if (!sized.outputs) {
         // The message is shown while the previous results are still on display.
         Mdlerror::ShowNoPipeSize(services_, this);
         ClearOutputs(controls_);
         followInTheAnalysis();
         return;
     }
-    const OutputTexts out = formatOutputs(*sizing, session_.unit);
+    const OutputTexts& out = *sized.outputs;
     ui_->Txttpd->setText(toQString(out.totalPressureDrop));
     ui_->Txtvelocity->setText(toQString(out.velocity));
     ui_->Txtel->setText(toQString(out.length));

@@ -4,9 +4,9 @@
 
 #include <ctime>
 
+#include "engine/analysis/sized_design.h"
 #include "engine/core/units.h"
 #include "engine/input/input_fields.h"
-#include "engine/sizing/output_texts.h"
 
 namespace capillary {
 

@@ -28,6 +28,21 @@ TEST(ProfileRows, AChokeAtTheInletIsSaidInWordsAndMarked) {
     EXPECT_NE(rows.back().note.find("choke"), std::string::npos);
 }
 
+// A flow that chokes on the way is said to choke before the evaporating pressure, which a
+// blend's choke temperature (a dew point along a gliding mixture) cannot be set against.
+TEST(ProfileRows, AChokeOnTheWayIsBeforeTheEvaporatingPressure) {
+    for (const char* refrigerant : {"R22", "R407C"}) {
+        const CalculatedDesign design{refrigerant, {1, 0, 110, 0, 10, 10}, 1, UnitSystem::English};
+        const TubeAnalysis analysis = analyseTube(design);
+        ASSERT_TRUE(analysis.chosenIndex) << refrigerant;
+        const auto flow = flowAlongBore(analysis, *analysis.chosenIndex);
+        ASSERT_TRUE(flow && flow->choked() && flow->tubeLengthFt()) << refrigerant;
+        const std::string sentence = profileSentence(analysis, *analysis.chosenIndex, false, flow);
+        EXPECT_NE(sentence.find(", before it reaches the evaporating pressure."), std::string::npos)
+            << sentence;
+    }
+}
+
 // Where the model gives no flow along a bore, the sentence carries the model's own reason.
 TEST(ProfileRows, AFlowTheModelCannotFollowSaysWhy) {
     const CalculatedDesign warm{"R22", {1, 55, 80, 0, 30, 10}, 1, UnitSystem::English};

@@ -61,6 +61,7 @@ TEST(AnalysisViews, PointsReadInTheDesignsWords) {
 
     CalculatedDesign metric = kFirstExample;
     metric.unit = UnitSystem::Metric;
+    metric.design.CAPACITY = 0.03;  // a flow the narrowest bore, 0.5 mm, carries in a capillary
     const ChartView tubes = tubesView(analyseTube(metric), 0.02 / 25.4).chart;
     EXPECT_EQ(tubes.x.title, "Bore (mm)");
     const auto catalogue = std::find_if(tubes.series.begin(), tubes.series.end(),

@@ -41,6 +41,32 @@ TEST(TubeAnalysis, RowsKeepTheirSignificantFigures) {
     EXPECT_FALSE(rows[6].meetsLimit || rows[6].chosen);
 }
 
+// A bore whose gradient is under the limit but whose tube the sizing refuses says why.
+TEST(TubeAnalysis, ABoreUnderTheLimitButRefusedSaysWhy) {
+    const struct {
+        CalculatedDesign design;
+        const char* reason;  // of the widest bore
+    } cases[] = {
+        {{"R22", {1e-3, 40, 110, 0, 10, 10}, 1, UnitSystem::English},
+         "the length lies above 1000 ft, the longest sized tube"},
+        {{"R22", {1e-3, 40, 110, 0, 10, 10}, 1, UnitSystem::Metric},
+         "the length lies above 304.8 m, the longest sized tube"},
+        // The first example's widest bore, 0.2 in, would be over 1000 ft at its flow.
+        {kFirstExample, "the length lies above 1000 ft, the longest sized tube"},
+        // Ten tons at 1 psi/ft: the widest bore's gradient is over the limit itself.
+        {{"R22", {10, 40, 120, 0, 10, 1}, 1, UnitSystem::English}, ""},
+    };
+    for (const auto& c : cases) {
+        const std::vector<BoreRowTexts> rows = boreRowTexts(analyseTube(c.design));
+        EXPECT_EQ(rows.back().outsideTubeLimits, c.reason);
+        for (const BoreRowTexts& row : rows) {
+            if (row.meetsLimit) {
+                EXPECT_EQ(row.outsideTubeLimits, "");
+            }
+        }
+    }
+}
+
 TEST(TubeAnalysis, ADesignWithoutABoreStillHasItsBores) {
     const CalculatedDesign strict{"R22", {10, 40, 120, 0, 10, 1}, 1, UnitSystem::English};
     const TubeAnalysis analysis = analyseTube(strict);

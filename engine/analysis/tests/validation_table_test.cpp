@@ -8,14 +8,24 @@
 namespace capillary {
 namespace {
 
+// Every row has both figures, but where the chart gives none off its charts: there the note says
+// why.
 TEST(ValidationTable, EveryRowHasBothFigures) {
     const auto rows = validationRows();
+    int offTheCharts = 0;
     for (const ValidationRow& row : rows) {
+        if (row.note.find("the chart gives no") != std::string::npos) {
+            EXPECT_FALSE(row.deviationPercent()) << row.comparison;
+            ++offTheCharts;
+            continue;
+        }
         EXPECT_TRUE(std::isfinite(row.reference) && row.reference > 0) << row.comparison;
         ASSERT_TRUE(row.model) << row.comparison;
         EXPECT_TRUE(std::isfinite(*row.model)) << row.comparison;
         EXPECT_TRUE(row.deviationPercent()) << row.comparison;
     }
+    // The 0.1 in grid row, the second worked example's chart and the chart's exponent.
+    EXPECT_EQ(offTheCharts, 3);
 }
 
 // The sizing model's rows carry the lengths it reports for the four worked designs.

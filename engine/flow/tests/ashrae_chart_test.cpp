@@ -31,18 +31,52 @@ TEST(AshraeChart, FirstExampleIsAboutFourteenFeet) {
     EXPECT_NEAR(*length, 13.9, 0.2);
 }
 
+// The fit inverts wherever it gives figures, on the charts and off them.
 TEST(AshraeChart, LengthInvertsFlow) {
     const struct {
         double boreIn, lengthIn;
     } tubes[] = {{0.031, 40}, {0.05, 60}, {0.064, 80}, {0.09, 166}, {0.1, 300}, {0.12, 150}};
     for (const auto& tube : tubes) {
-        const auto flow = chartMassFlow(kFirstExample, tube.boreIn / 12, tube.lengthIn / 12);
+        const auto flow = chartFitMassFlow(kFirstExample, tube.boreIn / 12, tube.lengthIn / 12);
         ASSERT_TRUE(flow) << tube.boreIn;
-        const auto length = chartLength(kFirstExample, tube.boreIn / 12, *flow);
+        const auto length = chartFitLength(kFirstExample, tube.boreIn / 12, *flow);
         ASSERT_TRUE(length) << tube.boreIn;
         EXPECT_NEAR(*length * 12, tube.lengthIn, 1e-9 * tube.lengthIn) << tube.boreIn;
         // The root taken is the one where a longer tube passes less.
-        EXPECT_LT(*chartMassFlow(kFirstExample, tube.boreIn / 12, *length * 1.01), *flow);
+        EXPECT_LT(*chartFitMassFlow(kFirstExample, tube.boreIn / 12, *length * 1.01), *flow);
+    }
+}
+
+// Every figure the chart gives lies on its charts; off them, the reason in the design's units,
+// whichever way the chart is read.
+TEST(AshraeChart, NoFigureOffTheCharts) {
+    const struct {
+        double boreIn, lengthIn;
+        UnitSystem unit;
+        const char* reason;  // none: on the charts
+    } tubes[] = {
+        {0.1, 298, UnitSystem::English, "covers bores of 0.026 to 0.090 in only"},
+        {0.05, 0.62, UnitSystem::English, "covers tubes 20 to 200 in long only"},
+        {0.16, 4428, UnitSystem::Metric, "covers bores of 0.67 to 2.28 mm only"},
+        {0.09, 240, UnitSystem::Metric, "covers tubes 0.51 to 5.08 m long only"},
+        {0.026, 20, UnitSystem::English, nullptr},
+        {0.09, 200, UnitSystem::English, nullptr},
+    };
+    for (const auto& tube : tubes) {
+        const double boreFt = tube.boreIn / 12;
+        const auto fitFlow = chartFitMassFlow(kFirstExample, boreFt, tube.lengthIn / 12);
+        ASSERT_TRUE(fitFlow) << tube.boreIn;
+        const auto flow = chartMassFlow(kFirstExample, boreFt, tube.lengthIn / 12, tube.unit);
+        const auto length = chartLength(kFirstExample, boreFt, *fitFlow, tube.unit);
+        if (!tube.reason) {
+            EXPECT_EQ(flow.value(), *fitFlow) << tube.boreIn;
+            EXPECT_NEAR(length.value() * 12, tube.lengthIn, 1e-6) << tube.boreIn;
+            continue;
+        }
+        ASSERT_FALSE(flow) << tube.boreIn;
+        ASSERT_FALSE(length) << tube.boreIn;
+        EXPECT_EQ(flow.reason(), tube.reason);
+        EXPECT_EQ(length.reason(), tube.reason);
     }
 }
 

@@ -91,6 +91,16 @@ TEST(RatingRequest, NamesTheOptionAndTheRule) {
         {kSi, &RatingTexts::tubeLength, "0.2", RatingOption::TubeLength,
          "--tube-length 0.2: below 0.23 m, 100 times the bore, the shortest capillary of this "
          "bore"},
+        // No longer than the sizing's longest tube, no more circuits than a distributor feeds.
+        {kIp, &RatingTexts::tubeLength, "1e15", RatingOption::TubeLength,
+         "--tube-length 1e15: above 1000 ft, the longest capillary"},
+        {kSi, &RatingTexts::tubeLength, "305", RatingOption::TubeLength,
+         "--tube-length 305: above 304.8 m, the longest capillary"},
+        {kIp, &RatingTexts::circuits, "1e300", RatingOption::Circuits,
+         "--circuits 1e300: above 1000, the most circuits a rating takes"},
+        {kIp, &RatingTexts::tubeLength, "1000", RatingOption::TubeLength, nullptr},
+        {kSi, &RatingTexts::tubeLength, "304.8", RatingOption::TubeLength, nullptr},
+        {kIp, &RatingTexts::circuits, "1000", RatingOption::Circuits, nullptr},
         {kIp, &RatingTexts::bore, "0.25", RatingOption::Bore, nullptr},
         {kSi, &RatingTexts::bore, "6.35", RatingOption::Bore, nullptr},
         {kIp, &RatingTexts::tubeLength, "0.75", RatingOption::TubeLength, nullptr},

@@ -1,4 +1,4 @@
-#include "engine/flow/flow_profile_figures.h"
+#include "engine/analysis/flow_profile_figures.h"
 
 #include "engine/core/figures.h"
 #include "engine/core/fixed_point.h"
