@@ -110,8 +110,9 @@ TEST(CapillarySizeProperties, JsonCarriesEveryColumnOfTheCsv) {
     }
 }
 
-// The SI columns of the heat-transfer properties: R134a's saturated conductivities and heat
-// capacities as the handbook tables give them, and R22's by extended corresponding states.
+// The SI columns of the heat-transfer properties: the saturated conductivities and heat capacities
+// of R134a and R22 near the values commonly tabulated for them (a check of the columns' units and
+// order, not a validation of the correlations).
 TEST(CapillarySizeProperties, HeatTransferColumnsInSiUnits) {
     const struct {
         std::string arguments;

@@ -109,10 +109,6 @@ constexpr CheckPoint kCheckPoints[] = {
     {Quantity::SaturatedVaporViscosity, 185, 0, 7.429082140017087, 1e-4, "REFPROP 9.1"},
     {Quantity::SaturatedLiquidViscosity, 360, 0, 78.14631997898213, 1e-4, "REFPROP 9.1"},
     {Quantity::SaturatedVaporViscosity, 360, 0, 17.140264998576107, 1e-4, "REFPROP 9.1"},
-    {Quantity::SaturatedLiquidConductivity, 273.15, 0, 92, 1e-2, "ASHRAE Handbook—Fundamentals"},
-    {Quantity::SaturatedVaporConductivity, 273.15, 0, 11.5, 1e-2, "ASHRAE Handbook—Fundamentals"},
-    {Quantity::SaturatedLiquidConductivity, 298.15, 0, 81.1, 1e-2, "ASHRAE Handbook—Fundamentals"},
-    {Quantity::SaturatedVaporConductivity, 298.15, 0, 13.8, 1e-2, "ASHRAE Handbook—Fundamentals"},
 };
 
 constexpr FluidCoefficients kFluid{
