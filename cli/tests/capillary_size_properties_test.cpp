@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <iterator>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -464,11 +463,15 @@ TEST(CapillarySize, BatchIntoAClosedPipeEndsWithItsSummary) {
         "{ { printf 'refrigerant,capacity,evaporating,condensing,subcooling,max_dp,circuits\\n'; "
         "yes R22,1,40,110,10,10,1 | head -n 100000; } | { " CAPILLARY_SIZE_PATH
         " --batch -; echo \"exit $?\" >&2; } | head -c 1 >/dev/null; } 2>&1");
-    EXPECT_TRUE(std::regex_match(run.out,
-                                 std::regex("capillary-size: cannot write the output: Broken pipe\n"
-                                            "[0-9]+ rows?: [0-9]+ sized, 0 no bore, 0 rejected\n"
-                                            "exit 1\n")))
-        << run.out;
+    // How many rows it took depends on the pipe; the words around the counts do not.
+    const std::string first = "capillary-size: cannot write the output: Broken pipe\n";
+    const std::string last = " sized, 0 no bore, 0 rejected\nexit 1\n";
+    ASSERT_GT(run.out.size(), first.size() + last.size()) << run.out;
+    EXPECT_EQ(run.out.substr(0, first.size()), first) << run.out;
+    EXPECT_EQ(run.out.substr(run.out.size() - last.size()), last) << run.out;
+    const std::string summary =
+        run.out.substr(first.size(), run.out.size() - first.size() - last.size());
+    EXPECT_EQ(summary.find_first_not_of("0123456789rows: "), std::string::npos) << run.out;
 }
 
 // A consumer reading a live pipe sees each row as soon as it is sized, while the batch's input
