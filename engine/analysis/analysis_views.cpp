@@ -333,8 +333,8 @@ TableView opinionTable(const OpinionTexts& opinion) {
     const char* const tips[] = {
         "The length each method gives the sized bore for the design's flow per circuit",
         "That length as a share of the sized tube's",
-        "Choke: the flow reaches the speed of sound of the mixture before the evaporating "
-        "temperature, so no longer tube carries it further down",
+        ("Choke: the flow reaches the speed of sound of the mixture before the evaporating "
+         "temperature, so no longer tube carries it further down"),
         "The flow per circuit each method gives the sized tube, at its sized length",
         "The capacity all circuits carry at that flow"};
     for (std::size_t i = 0; i < opinion.rows.size(); ++i) {
