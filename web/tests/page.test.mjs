@@ -92,14 +92,22 @@ describe("catalogue tubes", () => {
       assert.equal(rows.length, tubes.length);
       const metric = design.units === "si";
       tubes.forEach((tube, i) => {
-        const [bore, length] = rows[i].cells.map(Number);
+        const bore = Number(rows[i].cells[0]);
         assert.ok(Math.abs(bore - (metric ? tube.boreMm : tube.boreIn)) < 1e-9, `bore of row ${i + 1}`);
-        const expected = metric ? tube.lengthFt * 0.3048 : tube.lengthFt;
-        assert.ok(Math.abs(length - expected) <= 1e-3 * expected, `length of row ${i + 1}: ${length} vs ${expected}`);
+        // A bore that no capillary carries the flow through has no length on either side.
+        if (tube.lengthFt === null) {
+          assert.equal(rows[i].cells[1], "\u2014", `length of row ${i + 1}`);
+        } else {
+          const length = Number(rows[i].cells[1]);
+          const expected = metric ? tube.lengthFt * 0.3048 : tube.lengthFt;
+          assert.ok(Math.abs(length - expected) <= 1e-3 * expected, `length of row ${i + 1}: ${length} vs ${expected}`);
+        }
         assert.equal(rows[i].chosen, tube.suggested, `suggestion in row ${i + 1}`);
       });
       const suggestion = await page.textContent("#Suggestion");
-      assert.ok(sizerText([...cliArgs(design), "--tubes"]).includes(suggestion), suggestion);
+      // The command line prints the sentences a line each; the page runs them on.
+      const words = (text) => text.replace(/\s+/g, " ").trim();
+      assert.ok(words(sizerText([...cliArgs(design), "--tubes"])).includes(words(suggestion)), suggestion);
       // The charts are drawn: the catalogue's lengths, the second opinion's flows, the march.
       for (const chart of ["TubesChart", "OpinionChart", "PressureChart", "QualityChart"]) {
         assert.ok(await page.$(`#${chart} svg polyline`), chart);
