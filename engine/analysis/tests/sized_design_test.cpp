@@ -30,7 +30,8 @@ TEST_P(SizedDesignTest, GivesTheResultTextsAndTheSizedDesign) {
     EXPECT_EQ(sized.calculated.unit, e.unit);
     EXPECT_EQ(sized.calculated.circuits, request.circuits);
     // The survey of the bores chooses the bore the sizing chose.
-    const BoreEvaluation* chosen = chosenBore(boreSurvey(sized.calculated));
+    const auto survey = boreSurvey(sized.calculated);
+    const BoreEvaluation* chosen = chosenBore(survey);
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->index, sized.sizing->chosen.index);
 }
