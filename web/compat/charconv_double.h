@@ -19,10 +19,10 @@ namespace std {
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
                                 int precision) {
     char buffer[400];
-    const char* spec = format == chars_format::fixed        ? "%.*f"
-                       : format == chars_format::scientific ? "%.*e"
-                                                            : "%.*g";
-    const int n = snprintf(buffer, sizeof buffer, spec, precision, value);
+    const char* conversion = format == chars_format::fixed        ? "%.*f"
+                             : format == chars_format::scientific ? "%.*e"
+                                                                  : "%.*g";
+    const int n = snprintf(buffer, sizeof buffer, conversion, precision, value);
     if (n < 0 || n > last - first) return {last, errc::value_too_large};
     memcpy(first, buffer, static_cast<size_t>(n));
     return {first + n, errc{}};
@@ -33,10 +33,10 @@ inline to_chars_result to_chars(char* first, char* last, double value, chars_for
     char buffer[400];
     int n = 0;
     for (int precision = format == chars_format::general ? 1 : 0; precision <= 340; ++precision) {
-        const char* spec = format == chars_format::fixed        ? "%.*f"
-                           : format == chars_format::scientific ? "%.*e"
-                                                                : "%.*g";
-        n = snprintf(buffer, sizeof buffer, spec, precision, value);
+        const char* conversion = format == chars_format::fixed        ? "%.*f"
+                                 : format == chars_format::scientific ? "%.*e"
+                                                                      : "%.*g";
+        n = snprintf(buffer, sizeof buffer, conversion, precision, value);
         if (n < 0) return {last, errc::value_too_large};
         if (!(value == value) || strtod(buffer, nullptr) == value) break;
     }
