@@ -6,7 +6,7 @@
 
 #include "engine/core/fixed_point.h"
 #include "engine/properties/reference/equation_of_state.h"
-#include "engine/properties/reference/mixture_model.h"
+#include "engine/properties/reference/mixing_rule.h"
 #include "engine/properties/reference/reference_fluid.h"
 #include "engine/properties/reference/viscosity.h"
 #include "engine/properties/reference/viscosity_models.h"
@@ -143,20 +143,11 @@ Result<double> ecsConductivity(const EcsConductivityCoefficients& c, const Fluid
 
 Result<double> mixtureConductivity(const FluidCoefficients& fluid, double temperatureK,
                                    double molarDensity) {
-    const MixtureModel& model = *fluid.equationOfState.mixture;
-    const double tau = model.reducingTemperatureK() / temperatureK;
-    const double delta = molarDensity / model.reducingMolarDensity();
-    double logConductivity = 0.0;
-    for (std::size_t i = 0; i < model.size(); ++i) {
-        const FluidCoefficients component = withDefaults(model.component(i));
-        const EquationOfStateCoefficients& eos = component.equationOfState;
-        const Result<double> own =
-            thermalConductivity(component, eos.reducingTemperatureK / tau,
-                                delta * eos.reducingMolarDensity * eos.molarMassKgPerMol);
-        if (!own) return own;
-        logConductivity += model.moleFractions()[i] * std::log(*own);
-    }
-    return std::exp(logConductivity);
+    return logarithmicMixingRule(
+        *fluid.equationOfState.mixture, temperatureK, molarDensity,
+        [](const FluidCoefficients& component, double t, double densityKgPerM3) {
+            return thermalConductivity(component, t, densityKgPerM3);
+        });
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/fixed_point.h"
-#include "engine/properties/reference/mixture_model.h"
+#include "engine/properties/reference/mixing_rule.h"
 #include "engine/properties/reference/reference_fluid.h"
 #include "engine/properties/reference/viscosity_models.h"
 
@@ -15,26 +15,16 @@ std::string stateText(double temperatureK, double densityKgPerM3) {
     return formatFixed(temperatureK, 2) + " K and " + formatFixed(densityKgPerM3, 1) + " kg/m³";
 }
 
-// ln η = Σ x_i·ln η_i, each component's model at the phase's reduced state (τ, δ) on the
-// mixture's reducing functions: at the mixture's own temperature and molar density a component can
-// lie far beyond its own liquid (R1234yf in liquid R454B), where its correlation has no value, or
-// cross its own critical temperature, where extended corresponding states jump by several per cent.
+// In µPa·s, as the other models give it; the components' values are in Pa·s.
 Result<double> mixtureViscosity(const FluidCoefficients& fluid, double temperatureK,
                                 double molarDensity) {
-    const MixtureModel& model = *fluid.equationOfState.mixture;
-    const double tau = model.reducingTemperatureK() / temperatureK;
-    const double delta = molarDensity / model.reducingMolarDensity();
-    double logViscosity = 0.0;
-    for (std::size_t i = 0; i < model.size(); ++i) {
-        const FluidCoefficients component = withDefaults(model.component(i));
-        const EquationOfStateCoefficients& eos = component.equationOfState;
-        const Result<double> own =
-            viscosity(component, eos.reducingTemperatureK / tau,
-                      delta * eos.reducingMolarDensity * eos.molarMassKgPerMol);
-        if (!own) return own;
-        logViscosity += model.moleFractions()[i] * std::log(*own * 1e6);
-    }
-    return std::exp(logViscosity);
+    const Result<double> pascalSeconds = logarithmicMixingRule(
+        *fluid.equationOfState.mixture, temperatureK, molarDensity,
+        [](const FluidCoefficients& component, double t, double densityKgPerM3) {
+            return viscosity(component, t, densityKgPerM3);
+        });
+    if (!pascalSeconds) return pascalSeconds;
+    return *pascalSeconds * 1e6;
 }
 
 }  // namespace
