@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <variant>
 
 #include "engine/flow/reference_states.h"
@@ -16,6 +17,29 @@ constexpr double kSlopeSpanF = 1e-4;  // half the span the local drive is taken 
 constexpr double kChokeToleranceF = 1e-6;
 
 constexpr std::string_view kAlongTheTube = "the flow along the tube";
+constexpr double kPressureTolerance = 1e-9;  // relative, of a round trip through the table
+
+// Where the liquid enters and where it starts to flash: the condensing pressure is the dew
+// pressure of the condensing temperature; the subcooling counts from its bubble point; the
+// liquid flashes at the bubble pressure of its own temperature, whose dew-point temperature
+// the march starts from.
+struct Inlet {
+    double condensingPsia;
+    double flashF;  // the dew-point temperature of the flashing pressure
+};
+
+Result<Inlet> inletOf(const TubeConditions& c) {
+    const Refrigerant r = c.refrigerant;
+    const auto liquid = condenserLiquid(c);
+    if (!liquid) return liquid.error();
+    if (!r.isBlend()) return Inlet{liquid->condensingPsia, liquid->subcooledF};
+    const auto subcooled = saturationAt(r, liquid->subcooledF, "the liquid's inlet temperature");
+    if (!subcooled) return subcooled.error();
+    const auto flashF =
+        dewTemperatureAt(r, subcooled->bubblePressurePsia, "the liquid's flashing pressure");
+    if (!flashF) return flashF.error();
+    return Inlet{liquid->condensingPsia, *flashF};
+}
 
 // The drive over a small span about `t`, none outside the properties. It falls as the
 // temperature falls and its zero is the choke point, where the steps shrink to no length.
@@ -78,6 +102,21 @@ Result<std::monostate> endAtChoke(const Duct& duct, double lowF, std::size_t fir
 }
 
 }  // namespace
+
+std::string invalidInputs(const TubeConditions& c, double diameterFt, double massFlowLbPerH,
+                          double stepF) {
+    const auto finitePositive = [](double v) { return std::isfinite(v) && v > 0; };
+    if (!c.refrigerant.known()) return "the refrigerant is none of the ten";
+    if (!finitePositive(diameterFt)) return "the bore is not a finite length above zero";
+    if (!finitePositive(massFlowLbPerH)) return "the flow is not a finite rate above zero";
+    if (!finitePositive(stepF)) return "the temperature step is not finite and above zero";
+    if (!std::isfinite(c.condensingF) || !std::isfinite(c.subcoolingF) ||
+        !std::isfinite(c.evaporatingF)) {
+        return "a temperature is not a finite number";
+    }
+    if (!(c.subcoolingF >= 0)) return "the subcooling is below zero";
+    return {};
+}
 
 Duct ductFor(Refrigerant refrigerant, double diameterFt, double massFlowLbPerH) {
     const double area = std::numbers::pi * diameterFt * diameterFt / 4;
@@ -176,6 +215,43 @@ double liquidRegionLength(const Duct& duct, double inletPsia, const FlashState& 
     const double g2 = duct.massFluxPerS * duct.massFluxPerS;
     return kPressureForce * (inletPsia - flash.pressurePsia) * 2 * duct.diameterFt /
            (flash.friction * g2 * flash.specificVolume);
+}
+
+Result<EnteringLiquid> enterLiquid(const TubeConditions& conditions, double stepF, Duct& duct) {
+    const auto inlet = inletOf(conditions);
+    if (!inlet) return inlet.error();
+    if (!(conditions.evaporatingF < inlet->flashF)) {
+        return outOfRange(
+            "the evaporating temperature is not below the liquid's inlet temperature "
+            "(condensing less subcooling)");
+    }
+    if ((inlet->flashF - conditions.evaporatingF) / stepF > kMaxSteps) {
+        return outOfRange(
+            "the march from the inlet to the evaporating temperature takes more than " +
+            std::to_string(kMaxSteps) + " steps");
+    }
+    const Refrigerant r = conditions.refrigerant;
+    const double inletF = inlet->flashF;
+    duct.inletF = inletF;
+    // The liquid enters with the properties of its bubble point, those of the flashing point.
+    const auto entering = phasesAt(r, inletF);
+    if (!entering) return entering.error();
+    const double inletVolume = 1.0 / entering->liquid.liquidDensity;
+    duct.inletEnergy =
+        entering->liquid.liquidEnthalpy + duct.kineticFactor * inletVolume * inletVolume;
+
+    const auto flash = flashAt(duct, inletF);
+    if (!flash) return flash.error();
+    // A saturated blend reaches its bubble pressure again only to the table's round trip.
+    const double condensingPsia =
+        std::max(inlet->condensingPsia,
+                 std::min(flash->pressurePsia, inlet->condensingPsia * (1 + kPressureTolerance)));
+    if (!std::isfinite(duct.inletEnergy) || !(condensingPsia >= flash->pressurePsia)) {
+        return outOfRange("the liquid would flash above the condensing pressure");
+    }
+    const double liquidLength = liquidRegionLength(duct, condensingPsia, *flash);
+    if (!std::isfinite(liquidLength)) return noStepLength();
+    return EnteringLiquid{condensingPsia, *flash, liquidLength};
 }
 
 Result<bool> marchToEnd(const Duct& duct, double evaporatingF, double stepF,

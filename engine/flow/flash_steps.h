@@ -11,6 +11,7 @@
 
 #include "engine/core/result.h"
 #include "engine/core/units.h"
+#include "engine/flow/tube_conditions.h"
 #include "engine/properties/refrigerant.h"
 #include "engine/properties/saturated_properties.h"
 
@@ -32,6 +33,10 @@ struct Duct {
     double kineticFactor;  // V²/(2·gc·J) in Btu/lb is this times v², v in ft³/lb
     double inletEnergy;    // enthalpy plus kinetic energy at the inlet, Btu/lb
 };
+
+// Why the march's inputs lie outside the model, empty when they do not.
+std::string invalidInputs(const TubeConditions& c, double diameterFt, double massFlowLbPerH,
+                          double stepF);
 
 // A duct of the bore for the flow, its energy and start still to be set.
 Duct ductFor(Refrigerant refrigerant, double diameterFt, double massFlowLbPerH);
@@ -83,6 +88,16 @@ double stepLength(const Duct& duct, const FlashState& from, const FlashState& to
 // The subcooled liquid's length from `inletPsia` down to the flashing state's pressure, with
 // the flashing state's properties.
 double liquidRegionLength(const Duct& duct, double inletPsia, const FlashState& flash);
+
+// The liquid entering the tube at the condensing pressure and its flashing point, with the
+// subcooled length between them; sets the duct's start and energy. Fails where the evaporating
+// temperature is not below the flashing point, or the march would take too many steps.
+struct EnteringLiquid {
+    double condensingPsia;
+    FlashState flash;
+    double liquidLengthFt;
+};
+Result<EnteringLiquid> enterLiquid(const TubeConditions& conditions, double stepF, Duct& duct);
 
 // The adiabatic two-phase march from points.back() (which stands at duct.inletF with the duct's
 // energy) down to `evaporatingF` in steps of `stepF`, or to the choke, appending its points.
