@@ -241,7 +241,7 @@ RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated) 
         row.figures[0] = figureNumber(Figure::Temperature, tF, unit);
         if (const auto p = referenceSaturation(refrigerant, tF)) {
             // The columns after the temperature, in the order of property_table.h.
-            const std::pair<Figure, double> columns[kSaturationColumns - 1] = {
+            const std::pair<Figure, double> columns[kHeatTransferColumn - 1] = {
                 {Figure::SaturationPressure, p->bubblePressurePsia},
                 {Figure::SaturationPressure, p->dewPressurePsia},
                 {Figure::Density, p->liquidDensity},
@@ -251,8 +251,21 @@ RefrigerantTableTexts refrigerantTableTexts(const CalculatedDesign& calculated) 
                 {Figure::Enthalpy, p->latentHeat()},
                 {Figure::Viscosity, p->liquidViscosity},
                 {Figure::Viscosity, p->vaporViscosity}};
-            for (std::size_t c = 1; c < kSaturationColumns; ++c) {
+            for (std::size_t c = 1; c < kHeatTransferColumn; ++c) {
                 row.figures[c] = figureNumber(columns[c - 1].first, columns[c - 1].second, unit);
+            }
+            // The conductivities and heat capacities may fail where the rest did not; their
+            // cells then stay without a figure and the row keeps the others.
+            if (const auto h = withHeatTransfer(refrigerant, *p)) {
+                const std::pair<Figure, double> heat[kPropertyColumns - kHeatTransferColumn] = {
+                    {Figure::Conductivity, h->liquidConductivity},
+                    {Figure::Conductivity, h->vaporConductivity},
+                    {Figure::HeatCapacity, h->liquidCp},
+                    {Figure::HeatCapacity, h->vaporCp}};
+                for (std::size_t c = kHeatTransferColumn; c < kPropertyColumns; ++c) {
+                    const auto& [figure, english] = heat[c - kHeatTransferColumn];
+                    row.figures[c] = figureNumber(figure, english, unit);
+                }
             }
         }
         if (tF == evaporatingF) addNote(row.note, "evaporating");

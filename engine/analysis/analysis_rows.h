@@ -75,7 +75,8 @@ double toleranceInches(double value, UnitSystem unit);
 // the condensing temperature: both of them and every whole step between (5 °F, or 2.5 K), lowest
 // first. Each row holds the figures in the columns of property_table.h (temperature, bubble and
 // dew pressure, liquid and vapour density, liquid and vapour enthalpy, latent heat, liquid and
-// vapour viscosity), "—" where the equations give none, and which design temperature it is
+// vapour viscosity, liquid and vapour thermal conductivity, liquid and vapour isobaric heat
+// capacity), "—" where the equations give none, and which design temperature it is
 // ("evaporating", "condensing"), empty between. A pure refrigerant's bubble and dew pressures are
 // its one pressure; `blend` says when they differ.
 struct RefrigerantRowTexts {

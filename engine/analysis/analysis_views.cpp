@@ -411,11 +411,19 @@ TableView refrigerantTable(const RefrigerantTableTexts& texts, UnitSystem unit) 
                "Dynamic viscosity of the saturated liquid"),
         column("Vapour\nviscosity", Figure::Viscosity, unit,
                "Dynamic viscosity of the saturated vapour"),
+        column("Liquid\nconductivity", Figure::Conductivity, unit,
+               "Thermal conductivity of the saturated liquid"),
+        column("Vapour\nconductivity", Figure::Conductivity, unit,
+               "Thermal conductivity of the saturated vapour"),
+        column("Liquid\nheat capacity", Figure::HeatCapacity, unit,
+               "Isobaric heat capacity of the saturated liquid"),
+        column("Vapour\nheat capacity", Figure::HeatCapacity, unit,
+               "Isobaric heat capacity of the saturated vapour"),
         column("Design", "The design's evaporating and condensing temperatures")};
     table.columns.insert(table.columns.end(), std::begin(rest), std::end(rest));
     for (const RefrigerantRowTexts& r : texts.rows) {
         TableRow row;
-        for (std::size_t c = 0; c < kSaturationColumns; ++c) {
+        for (std::size_t c = 0; c < r.figures.size(); ++c) {
             // A pure refrigerant's dew pressure is its one pressure, shown once.
             if (c == kDewPressureColumn && !blend) continue;
             row.cells.push_back(r.figures[c]);
@@ -438,7 +446,8 @@ TubesView tubesView(const TubeAnalysis& analysis, double boreToleranceIn) {
     const CatalogueTubes tubes = catalogueTubes(analysis, boreToleranceIn);
     std::string suggestion = tubes.suggestionReason;
     for (const std::string& sentence : tubes.chartReasons) suggestion += " " + sentence;
-    return {catalogueTable(tubes, unit), catalogueChart(tubes, unit), suggestion};
+    return {catalogueTable(tubes, unit), catalogueChart(tubes, unit), suggestion,
+            std::string(kAdiabaticSentence)};
 }
 
 AlongView alongView(const TubeAnalysis& analysis, int index, bool picked) {
@@ -474,6 +483,7 @@ OpinionView opinionView(const TubeAnalysis& analysis) {
     view.reasons = texts.reasons;
     view.chart = analysis.chosenIndex ? opinionChart(analysis, opinionCurves(analysis))
                                       : emptyChart("No sized tube to weigh");
+    view.adiabatic = kAdiabaticSentence;
     return view;
 }
 

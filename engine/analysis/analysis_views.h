@@ -106,12 +106,18 @@ struct BoresView {
 };
 BoresView boresView(const TubeAnalysis& analysis);
 
+// The line beneath the Tubes and Second opinion tables: their lengths leave out the heat the
+// capillary gives the suction line it is soldered to.
+inline constexpr std::string_view kAdiabaticSentence =
+    "Adiabatic lengths: the tube exchanges no heat with the suction line.";
+
 // Tubes: every catalogue bore at the design's flow with the band of the bore tolerance, and the
 // suggestion.
 struct TubesView {
     TableView table;
     ChartView chart;
     std::string suggestion;
+    std::string adiabatic;  // kAdiabaticSentence
 };
 TubesView tubesView(const TubeAnalysis& analysis, double boreToleranceIn);
 
@@ -132,6 +138,7 @@ struct OpinionView {
     TableView table;
     std::vector<std::string> reasons;
     ChartView chart;
+    std::string adiabatic;  // kAdiabaticSentence
 };
 OpinionView opinionView(const TubeAnalysis& analysis);
 

@@ -39,9 +39,9 @@ std::string fittedRefrigerantNames();
 // vapour density, liquid and vapour enthalpy, latent heat, liquid and vapour viscosity, liquid and
 // vapour thermal conductivity, liquid and vapour isobaric heat capacity.
 inline constexpr std::size_t kPropertyColumns = 14;
-// The Refrigerant tab shows the first ten, up to the vapour viscosity.
-inline constexpr std::size_t kSaturationColumns = 10;
 inline constexpr std::size_t kDewPressureColumn = 2;
+// The first of the four heat-transfer columns, the liquid's thermal conductivity.
+inline constexpr std::size_t kHeatTransferColumn = 10;
 
 // A point's figures in a unit system: °F, psia, lb/ft³, Btu/lb, lb/(ft·h), Btu/(h·ft·°F),
 // Btu/(lb·°F), or °C, bar, kg/m³, kJ/kg, µPa·s, W/(m·K), kJ/(kg·K).

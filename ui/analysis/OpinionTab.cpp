@@ -31,6 +31,7 @@ void OpinionTab::showAnalysis(const TubeAnalysis& analysis) {
     for (const std::string& reason : view.reasons) reasons << toQString(reason);
     ui_->OpinionReasons->setText(reasons.join(QLatin1Char(' ')));
     ui_->OpinionReasons->setVisible(!reasons.isEmpty());
+    ui_->OpinionAdiabatic->setText(toQString(view.adiabatic));
     // As high as its rows, so the sentences on the methods stand right beneath it.
     int height = table.horizontalHeader()->sizeHint().height() + 2 * table.frameWidth();
     for (int row = 0; row < table.rowCount(); ++row) height += table.rowHeight(row);

@@ -45,6 +45,7 @@ void TubesTab::showTubes() {
     fillTable(*ui_->TubeTable, view.table);
     keepColumnsWhole(*ui_->TubeTable);
     ui_->Suggestion->setText(toQString(view.suggestion));
+    ui_->TubesAdiabatic->setText(toQString(view.adiabatic));
     ui_->TubeChartPanel->showView(view.chart, stale());
     rearrange();
 }

@@ -70,11 +70,13 @@
     $("Summary").textContent = result.summary;
     fillTable($("TubesTable"), result.tubes.table);
     $("Suggestion").textContent = result.tubes.suggestion;
+    $("TubesAdiabatic").textContent = result.tubes.adiabatic;
     Charts.draw($("TubesChart"), result.tubes.chart);
     $("OpinionHint").textContent = result.opinion.hint;
     fillTable($("OpinionTable"), result.opinion.table);
     $("OpinionReasons").replaceChildren(...result.opinion.reasons.map((r) =>
       Object.assign(document.createElement("li"), { textContent: r })));
+    $("OpinionAdiabatic").textContent = result.opinion.adiabatic;
     Charts.draw($("OpinionChart"), result.opinion.chart);
     $("AlongTitle").textContent = result.along.title;
     Charts.draw($("PressureChart"), result.along.pressure);

@@ -253,7 +253,10 @@ std::string calculate(const emscripten::val& fields, int unitNumber) {
     const TubeAnalysis analysis = analyseTube(design);
     json.field("summary", designSummary(design));
     const TubesView tubes = tubesView(analysis, defaultBoreToleranceIn(unit));
-    json.key("tubes").beginObject().field("suggestion", tubes.suggestion);
+    json.key("tubes")
+        .beginObject()
+        .field("suggestion", tubes.suggestion)
+        .field("adiabatic", tubes.adiabatic);
     json.key("table");
     writeTable(json, tubes.table);
     json.key("chart");
@@ -261,7 +264,10 @@ std::string calculate(const emscripten::val& fields, int unitNumber) {
     json.endObject();
 
     const OpinionView opinion = opinionView(analysis);
-    json.key("opinion").beginObject().field("hint", opinion.hint);
+    json.key("opinion")
+        .beginObject()
+        .field("hint", opinion.hint)
+        .field("adiabatic", opinion.adiabatic);
     json.key("table");
     writeTable(json, opinion.table);
     json.key("reasons").beginArray();

@@ -106,7 +106,8 @@ TEST(CatalogueRows, BoresReadAsTheCatalogue) {
 }
 
 // The refrigerant's saturated properties from the evaporating to the condensing temperature, in
-// the design's units: a blend's bubble pressure above its dew pressure, a pure fluid's one.
+// the design's units: a blend's bubble pressure above its dew pressure, a pure fluid's one, and
+// the conductivities and heat capacities at every temperature.
 TEST(RefrigerantRows, FromTheEvaporatingToTheCondensingTemperature) {
     struct Case {
         const char* refrigerant;
@@ -157,6 +158,11 @@ TEST(RefrigerantRows, FromTheEvaporatingToTheCondensingTemperature) {
                 EXPECT_GT(bubble, dew) << row.figures[0];
             } else {
                 EXPECT_EQ(bubble, dew) << row.figures[0];
+            }
+            // Every refrigerant has its conductivities and heat capacities at each temperature.
+            for (std::size_t column = kHeatTransferColumn; column < kPropertyColumns; ++column) {
+                EXPECT_GT(std::stod(row.figures[column]), 0)
+                    << row.figures[0] << ", column " << column;
             }
         }
     }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string>
 
 #include "testing/worked_examples.h"
@@ -68,6 +70,81 @@ TEST(AnalysisViews, PointsReadInTheDesignsWords) {
                                         [](const ChartSeries& s) { return s.mark == "Tubes"; });
     ASSERT_NE(catalogue, tubes.series.end());
     EXPECT_EQ(catalogue->points.front().readOut.substr(0, 12), "0.5 mm bore,");
+}
+
+// The Refrigerant tab's heat-transfer columns follow the viscosities, each in its quantity's units,
+// with a blend's liquid at its bubble point and its vapour at its dew point as the other columns.
+TEST(AnalysisViews, RefrigerantTableShowsTheHeatTransferProperties) {
+    struct Case {
+        const char* refrigerant;
+        UnitSystem unit;
+        double evaporatingF;
+        const char* conductivityUnit;
+        const char* heatCapacityUnit;
+        // At the evaporating temperature: liquid and vapour conductivity, liquid and vapour
+        // heat capacity.
+        std::array<const char*, 4> figures;
+    };
+    const Case cases[] = {
+        // R134a at 0 °C: 0.0920 and 0.0115 W/(m·K), 1.341 and 0.897 kJ/(kg·K) in
+        // the handbook's tables.
+        {"R134a",
+         UnitSystem::Metric,
+         32,
+         "W/m·K",
+         "kJ/kg·K",
+         {"0.0920", "0.0115", "1.34", "0.897"}},
+        {"R407C",
+         UnitSystem::English,
+         40,
+         "Btu/h·ft·°F",
+         "Btu/lb·°F",
+         {"0.0539", "0.00706", "0.342", "0.235"}},
+    };
+    const std::string names[] = {"Vapour\nviscosity",     "Liquid\nconductivity",
+                                 "Vapour\nconductivity",  "Liquid\nheat capacity",
+                                 "Vapour\nheat capacity", "Design"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refrigerant);
+        const CalculatedDesign design{
+            c.refrigerant, {1, c.evaporatingF, 110, 0, 10, 10}, 1, c.unit};
+        const TableView table = refrigerantView(design).table;
+        ASSERT_GE(table.columns.size(), std::size(names));
+        const std::size_t first = table.columns.size() - std::size(names);
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            EXPECT_EQ(table.columns[first + i].name, names[i]);
+        }
+        EXPECT_EQ(table.columns[first + 1].unit, c.conductivityUnit);
+        EXPECT_EQ(table.columns[first + 3].unit, c.heatCapacityUnit);
+        EXPECT_EQ(table.columns[first + 1].tip, "Thermal conductivity of the saturated liquid");
+        EXPECT_EQ(table.columns[first + 4].tip, "Isobaric heat capacity of the saturated vapour");
+        ASSERT_FALSE(table.rows.empty());
+        const TableRow& evaporating = table.rows.front();
+        for (std::size_t i = 0; i < c.figures.size(); ++i) {
+            EXPECT_EQ(evaporating.cells[first + 1 + i], c.figures[i]) << names[1 + i];
+        }
+        // Every temperature from the evaporating to the condensing one has them.
+        for (const TableRow& row : table.rows) {
+            for (std::size_t i = 1; i <= c.figures.size(); ++i) {
+                EXPECT_NE(row.cells[first + i], "—") << row.cells.front();
+            }
+        }
+    }
+}
+
+// The Tubes and Second opinion tabs say their lengths leave out the suction line's heat, with a
+// bore chosen or none.
+TEST(AnalysisViews, AdiabaticLengthsAreSaid) {
+    const std::string sentence =
+        "Adiabatic lengths: the tube exchanges no heat with the suction line.";
+    const CalculatedDesign designs[] = {kFirstExample,
+                                        {"R22", {10, 40, 120, 10, 0, 1}, 1, UnitSystem::English}};
+    for (const CalculatedDesign& design : designs) {
+        const TubeAnalysis analysis = analyseTube(design);
+        SCOPED_TRACE(analysis.chosenIndex ? "a bore chosen" : "no bore");
+        EXPECT_EQ(tubesView(analysis, 0.0008).adiabatic, sentence);
+        EXPECT_EQ(opinionView(analysis).adiabatic, sentence);
+    }
 }
 
 }  // namespace

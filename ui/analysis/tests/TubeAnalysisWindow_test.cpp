@@ -23,6 +23,7 @@
 #include <QValueAxis>
 
 #include <cmath>
+#include <iterator>
 
 #include "ui/analysis/TubeAnalysisWindow.h"
 #include "ui/analysis/analysis_charts.h"
@@ -67,6 +68,7 @@ class TubeAnalysisWindowTest : public QObject {
     void exportWritesTheVisibleTableAndChart();
     void clearedResultsGreyTheFigures();
     void tubesTabSuggestsATube();
+    void tubesAndOpinionSayTheLengthsAreAdiabatic();
     void refrigerantTabSpansTheDesignsTemperatures();
     void nothingCutAt1024By768();
     void fitsA1366By768ScreenAtScale1_5();
@@ -403,6 +405,22 @@ void TubeAnalysisWindowTest::tubesTabSuggestsATube() {
     QVERIFY(cell(tubes, suggested, 3).toDouble() < band.toDouble());
 }
 
+// The Tubes and Second opinion tabs say, with a bore chosen or none, that their lengths leave out
+// the suction line's heat.
+void TubeAnalysisWindowTest::tubesAndOpinionSayTheLengthsAreAdiabatic() {
+    TubeAnalysisWindow* analysis = openAnalysis();
+    const QStringList designs[] = {kFirstExample, {"10", "40", "120", "10", "1", "1"}};
+    for (const QStringList& design : designs) {
+        calculate(design);
+        for (const char* name : {"TubesAdiabatic", "OpinionAdiabatic"}) {
+            const QLabel* label = part<QLabel>(analysis, name);
+            QVERIFY2(!label->isHidden(), name);
+            QCOMPARE(label->text(), QStringLiteral("Adiabatic lengths: the tube exchanges no heat "
+                                                   "with the suction line."));
+        }
+    }
+}
+
 // The Refrigerant tab: the design's refrigerant saturated from its evaporating to its condensing
 // temperature under the line naming its equation of state, saved with the design's line.
 void TubeAnalysisWindowTest::refrigerantTabSpansTheDesignsTemperatures() {
@@ -419,6 +437,18 @@ void TubeAnalysisWindowTest::refrigerantTabSpansTheDesignsTemperatures() {
     const auto* table = part<QTableWidget>(analysis, "RefrigerantTable");
     QCOMPARE(cell(table, 0, 0), QStringLiteral("40.0"));
     QCOMPARE(cell(table, table->rowCount() - 1, 0), QStringLiteral("110.0"));
+    // The heat-transfer columns after the viscosities, before the design's temperatures.
+    const QString heatTransfer[] = {
+        "Liquid\nconductivity\n(Btu/h·ft·°F)", "Vapour\nconductivity\n(Btu/h·ft·°F)",
+        "Liquid\nheat capacity\n(Btu/lb·°F)", "Vapour\nheat capacity\n(Btu/lb·°F)", "Design"};
+    const int first = table->columnCount() - int(std::size(heatTransfer));
+    QCOMPARE(table->horizontalHeaderItem(first - 1)->text(),
+             QStringLiteral("Vapour\nviscosity\n(lb/(ft·h))"));
+    for (int i = 0; i < int(std::size(heatTransfer)); ++i) {
+        QCOMPARE(table->horizontalHeaderItem(first + i)->text(), heatTransfer[i]);
+    }
+    QCOMPARE(cell(table, 0, first), QStringLiteral("0.0539"));
+    QCOMPARE(cell(table, 0, first + 3), QStringLiteral("0.235"));
     QVERIFY(!part<QPushButton>(analysis, "CmdSaveChart")->isEnabled());  // a table alone
 
     const QString design = part<QLabel>(analysis, "Summary")->text();
@@ -442,7 +472,8 @@ void TubeAnalysisWindowTest::refrigerantTabSpansTheDesignsTemperatures() {
 }
 
 // At 1024 x 768 every heading and figure fits its column, the titles and legends their
-// charts, and at least eight steps are in view.
+// charts, and at least eight steps are in view. Every table but the Refrigerant tab's fits the
+// window's width; that one scrolls sideways to its heat-transfer columns.
 void TubeAnalysisWindowTest::nothingCutAt1024By768() {
     calculate(kFirstExample);
     TubeAnalysisWindow* analysis = openAnalysis();
@@ -453,7 +484,10 @@ void TubeAnalysisWindowTest::nothingCutAt1024By768() {
         QTest::qWait(20);
         for (QTableWidget* table : tabs->currentWidget()->findChildren<QTableWidget*>()) {
             const QFontMetrics metrics(table->font());
-            QVERIFY2(table->horizontalScrollBar()->maximum() == 0, qPrintable(table->objectName()));
+            if (table->objectName() != QLatin1String("RefrigerantTable")) {
+                QVERIFY2(table->horizontalScrollBar()->maximum() == 0,
+                         qPrintable(table->objectName()));
+            }
             for (int column = 0; column < table->columnCount(); ++column) {
                 const int width = table->columnWidth(column);
                 for (const QString& line :
