@@ -10,7 +10,10 @@ namespace capillary {
 
 Result<double> capillaryLengthFt(const Result<HomogeneousFlow>& march, double boreIn) {
     if (!march) return march.error();
-    const auto length = march->tubeLengthFt();
+    return capillaryLengthFt(march->tubeLengthFt(), boreIn);
+}
+
+Result<double> capillaryLengthFt(const Result<double>& length, double boreIn) {
     if (!length) return length;
     if (*length < kShortestCapillaryInBores * boreIn / kInchesPerFoot) {
         return Failure{FailureKind::NotACapillary,

@@ -31,13 +31,6 @@ constexpr std::array<double, kMillimetreSeries.size()> kMillimetreSeriesIn = [] 
     return inches;
 }();
 
-// The length of capillary whose march carries the flow, or why there is none, and whether the
-// flow chokes on the way.
-struct MarchedLength {
-    Result<double> lengthFt;
-    bool choked = false;
-};
-
 MarchedLength marchedLength(const TubeConditions& conditions, double boreIn, double flow) {
     const auto march = marchHomogeneous(conditions, boreIn / kInchesPerFoot, flow);
     return {capillaryLengthFt(march, boreIn), march && march->choked()};
@@ -48,12 +41,12 @@ std::optional<double> figureOf(const Result<double>& result) {
 }
 
 // The tube, and in `noLength` why its nominal bore has no length (left alone when it has one).
-CatalogueTube tubeOf(const TubeConditions& conditions, double boreIn, double flow, double tolerance,
-                     UnitSystem unit, Failure& noLength) {
+CatalogueTube tubeOf(const std::function<MarchedLength(double)>& lengthOf, double boreIn,
+                     double tolerance, Failure& noLength) {
     CatalogueTube tube;
     tube.boreIn = boreIn;
     tube.boreMm = boreIn * kMillimetresPerInch;
-    const MarchedLength nominal = marchedLength(conditions, boreIn, flow);
+    const MarchedLength nominal = lengthOf(boreIn);
     tube.lengthFt = figureOf(nominal.lengthFt);
     if (!nominal.lengthFt) {
         noLength = nominal.lengthFt.error();
@@ -61,11 +54,8 @@ CatalogueTube tubeOf(const TubeConditions& conditions, double boreIn, double flo
         tube.noCapillary = kind == FailureKind::ChokedAtInlet || kind == FailureKind::NotACapillary;
     }
     tube.choked = nominal.choked;
-    tube.lengthShortFt = figureOf(marchedLength(conditions, boreIn - tolerance, flow).lengthFt);
-    tube.lengthLongFt = figureOf(marchedLength(conditions, boreIn + tolerance, flow).lengthFt);
-    const auto chart = chartLength(conditions, boreIn / kInchesPerFoot, flow, unit);
-    tube.chartLengthFt = figureOf(chart);
-    if (!chart) tube.chartReason = chart.reason();
+    tube.lengthShortFt = figureOf(lengthOf(boreIn - tolerance).lengthFt);
+    tube.lengthLongFt = figureOf(lengthOf(boreIn + tolerance).lengthFt);
     return tube;
 }
 
@@ -95,7 +85,7 @@ std::string suggestionSentence(const CatalogueTube& tube, UsualLengths usual, Un
 // What to change when no band lies within the usual lengths: every tube too short (or none a
 // capillary) means too much flow per circuit, every tube too long too little.
 std::string noSuggestionSentence(const std::vector<CatalogueTube>& tubes, UsualLengths usual,
-                                 UnitSystem unit) {
+                                 UnitSystem unit, std::string_view model) {
     bool anyShort = false, anyLong = false;
     for (const CatalogueTube& tube : tubes) {
         anyShort = anyShort || tube.noCapillary ||
@@ -112,7 +102,7 @@ std::string noSuggestionSentence(const std::vector<CatalogueTube>& tubes, UsualL
     return "No catalogue bore is suggested: none has its whole length band within the usual "
            "lengths from " +
            lengthWords(usual.shortestFt, unit) + " to " + lengthWords(usual.longestFt, unit) +
-           " by the homogeneous model (" + change + " would give one).";
+           " by " + std::string(model) + " (" + change + " would give one).";
 }
 
 // "The ASHRAE chart gives no length for the 0.026 and 0.031 in bores: it covers tubes 20 to 200
@@ -151,10 +141,11 @@ std::span<const double> catalogueBoresIn(UnitSystem unit) {
     return kInchSeries;
 }
 
-CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, std::optional<double> toleranceIn) {
+CatalogueTubes catalogueBy(const TubeAnalysis& analysis, std::optional<double> toleranceIn,
+                           const std::function<MarchedLength(double boreIn)>& lengthOf,
+                           std::string_view model) {
     const CalculatedDesign& c = analysis.calculated;
     const double boreToleranceIn = toleranceIn.value_or(defaultBoreToleranceIn(c.unit));
-    const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
     const UsualLengths usual = usualLengths(c.unit);
     // The middle on a logarithmic scale: length goes with about the fifth power of the bore.
     const double middle = std::sqrt(usual.shortestFt * usual.longestFt);
@@ -167,8 +158,7 @@ CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, std::optional<double
     Failure noLength;  // why the last bore without a length has none
     bool anyLength = false;
     for (const double boreIn : catalogueBoresIn(c.unit)) {
-        CatalogueTube tube =
-            tubeOf(conditions, boreIn, analysis.massFlowLbPerH, boreToleranceIn, c.unit, noLength);
+        CatalogueTube tube = tubeOf(lengthOf, boreIn, boreToleranceIn, noLength);
         anyLength = anyLength || tube.lengthFt.has_value();
         tube.usual = tube.lengthFt && tube.lengthShortFt && tube.lengthLongFt &&
                      *tube.lengthShortFt >= usual.shortestFt &&
@@ -191,13 +181,29 @@ CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, std::optional<double
         result.suggestionReason = suggestionSentence(suggested, usual, c.unit);
     } else if (!anyLength && !noLength.reason.empty() &&
                noLength.kind != FailureKind::ChokedAtInlet &&
-               noLength.kind != FailureKind::NotACapillary) {
+               noLength.kind != FailureKind::NotACapillary &&
+               noLength.kind != FailureKind::NoFlow) {
         // The same conditions for every bore: the model's reason for one is its reason for all.
-        result.suggestionReason =
-            "No catalogue bore has a length at this flow by the homogeneous model: " +
-            noLength.reason + ".";
+        result.suggestionReason = "No catalogue bore has a length at this flow by " +
+                                  std::string(model) + ": " + noLength.reason + ".";
     } else {
-        result.suggestionReason = noSuggestionSentence(result.tubes, usual, c.unit);
+        result.suggestionReason = noSuggestionSentence(result.tubes, usual, c.unit, model);
+    }
+    return result;
+}
+
+CatalogueTubes catalogueTubes(const TubeAnalysis& analysis, std::optional<double> toleranceIn) {
+    const CalculatedDesign& c = analysis.calculated;
+    const TubeConditions conditions = tubeConditions(c.refrigerant, c.design);
+    const double flow = analysis.massFlowLbPerH;
+    CatalogueTubes result = catalogueBy(
+        analysis, toleranceIn,
+        [&](double boreIn) { return marchedLength(conditions, boreIn, flow); },
+        "the homogeneous model");
+    for (CatalogueTube& tube : result.tubes) {
+        const auto chart = chartLength(conditions, tube.boreIn / kInchesPerFoot, flow, c.unit);
+        tube.chartLengthFt = figureOf(chart);
+        if (!chart) tube.chartReason = chart.reason();
     }
     result.chartReasons = chartReasonSentences(result.tubes, c.unit);
     return result;

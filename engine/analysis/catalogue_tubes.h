@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/analysis/tube_analysis.h"
+#include "engine/core/result.h"
 #include "engine/core/units.h"
 #include "engine/input/field_limits.h"
 
@@ -57,6 +60,20 @@ struct CatalogueTubes {
     // bores; none when the refrigerant is not the chart's.
     std::vector<std::string> chartReasons;
 };
+
+// The length of capillary of a bore that carries the flow, or why there is none, and whether the
+// flow chokes on the way.
+struct MarchedLength {
+    Result<double> lengthFt;
+    bool choked = false;
+};
+
+// The catalogue by any model's length of a bore (`lengthOf(boreIn)`), with the same bands and
+// suggestion; without the ASHRAE chart's column. `model` names it in the sentences ("the
+// homogeneous model with the suction-line exchanger").
+CatalogueTubes catalogueBy(const TubeAnalysis& analysis, std::optional<double> boreToleranceIn,
+                           const std::function<MarchedLength(double boreIn)>& lengthOf,
+                           std::string_view model);
 
 // Every catalogue bore of the design's unit system at its flow; the suggestion is, of the tubes
 // whose whole band lies within the usual lengths, the one whose band lies nearest their middle (on

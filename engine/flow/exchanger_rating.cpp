@@ -51,7 +51,7 @@ Result<ExchangerRating> rateWithExchanger(const ExchangerMarch& model, double di
     }
     const SuctionExchanger& x = model.exchanger();
     if (const auto problem = exchangerProblem(x, diameterFt, lengthFt)) {
-        return Failure{FailureKind::OutOfRange, "the exchanger " + problem->reason};
+        return Failure{FailureKind::OutOfRange, problem->reason};
     }
     const TubeConditions& c = model.conditions();
     ExchangerRating rating;

@@ -37,7 +37,7 @@ enum class ExchangerInput { InletLength, Length, SuctionBore, CapillaryOuter, Su
 
 struct ExchangerProblem {
     ExchangerInput input;
-    std::string reason;  // a lower-case clause: "is longer than the tube with the inlet section"
+    std::string reason;  // a lower-case clause: "the suction line's bore is not larger than …"
 };
 
 // Why the exchanger cannot belong to a capillary of this bore (and length, when one is given):
