@@ -62,6 +62,20 @@ void declareOptions(CLI::App& app, Options& o) {
     app.add_option("--bore", o.bore, "with --rate: the tube's bore (in, or mm with --units si)");
     app.add_option("--tube-length", o.tubeLength,
                    "with --rate: the tube's length (ft, or m with --units si)");
+    app.add_option("--suction-hx", o.suctionHx,
+                   "with --rate or --tubes: the capillary exchanges heat with the suction line, "
+                   "soldered along it (lateral) or threaded inside it (concentric)")
+        ->transform(CLI::IsMember({"lateral", "concentric"}, CLI::ignore_case));
+    app.add_option("--hx-length", o.hxLength,
+                   "with --suction-hx: the exchanger's length (ft, or m with --units si)");
+    app.add_option("--hx-inlet", o.hxInlet,
+                   "with --suction-hx: the adiabatic length from the capillary's inlet to the "
+                   "exchanger (ft, or m with --units si)");
+    app.add_option("--suction-bore", o.suctionBore,
+                   "with --suction-hx: the suction line's bore (in, or mm with --units si)");
+    app.add_option("--capillary-od", o.capillaryOd,
+                   "with --suction-hx concentric: the capillary's outer diameter (in, or mm; "
+                   "the bore plus 0.05 in when not given)");
     app.add_flag("--validate", o.validate,
                  "print the models set against the handbook and each other, as Markdown");
     app.add_flag("--properties", o.properties,

@@ -29,6 +29,9 @@ struct Options {
     std::string boreTolerance;  // with --tubes: in inches, or mm with --units si
     bool rate = false;
     std::string bore, tubeLength;
+    // The suction-line exchanger, with --rate or --tubes: lateral or concentric, its lengths (ft,
+    // or m with --units si) and bores (in, or mm).
+    std::string suctionHx, hxLength, hxInlet, suctionBore, capillaryOd;
     bool validate = false;
     bool properties = false;
     std::vector<std::string> temperatures;  // with --properties, as typed

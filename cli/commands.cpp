@@ -17,6 +17,7 @@
 #include "engine/analysis/validation_table.h"
 #include "engine/core/fixed_point.h"
 #include "engine/core/numeric_text.h"
+#include "exchanger_options.h"
 #include "exit_codes.h"
 #include "flow_profile_output.h"
 #include "io/project_design.h"
@@ -43,6 +44,7 @@ int print(const SizingRun& run, const Options& o) {
     const std::optional<SecondOpinion> opinion =
         o.check || o.profile ? secondOpinionOf(run) : std::nullopt;
     std::optional<CatalogueTubes> tubes;
+    std::optional<Result<ExchangerTubes>> hxTubes;
     if (o.tubes) {
         const std::optional<double> tolerance = boreToleranceIn(o, run.unit);
         if (!tolerance) {
@@ -56,7 +58,11 @@ int print(const SizingRun& run, const Options& o) {
             }
             return kInputRejected;
         }
-        tubes = catalogueTubesOf(run, *tolerance);
+        if (o.has("--suction-hx")) {
+            hxTubes = exchangerTubesOf(run, exchangerOf(o, run.unit), *tolerance);
+        } else {
+            tubes = catalogueTubesOf(run, *tolerance);
+        }
     }
     if (o.json) {
         nlohmann::ordered_json json = toJson(run);
@@ -67,6 +73,18 @@ int print(const SizingRun& run, const Options& o) {
             json["boreToleranceIn"] = tubes->boreToleranceIn;
             json["tubes"] = catalogueTubesJson(*tubes);
         }
+        if (hxTubes) {
+            json["suctionHx"] = exchangerJson(exchangerOf(o, run.unit));
+            if (*hxTubes) {
+                const ExchangerTubes& t = **hxTubes;
+                json["raw"]["massFlowLbPerH"] = t.withExchanger.massFlowLbPerH;
+                json["boreToleranceIn"] = t.withExchanger.boreToleranceIn;
+                json["tubes"] = exchangerTubesJson(t);
+            } else {
+                json["tubes"] = nullptr;
+                json["tubesNote"] = hxTubes->reason();
+            }
+        }
         printJson(json, stdout);
         return run.exitCode();
     }
@@ -74,6 +92,12 @@ int print(const SizingRun& run, const Options& o) {
     if (opinion && o.check) printSecondOpinion(*opinion, run.unit, stdout);
     if (opinion && o.profile) printFlowProfile(opinion->homogeneous, run.unit, stdout);
     if (tubes) printCatalogueTubes(*tubes, run.unit, stdout);
+    if (hxTubes && *hxTubes) printExchangerTubes(**hxTubes, run.unit, stdout);
+    if (hxTubes && !*hxTubes) {
+        printTo(stderr, "error: the suction-line exchanger gives no lengths for this design: {}.\n",
+                hxTubes->reason());
+        return kNoBore;
+    }
     return run.exitCode();
 }
 
@@ -116,7 +140,20 @@ int printValidation() {
 }
 
 int rateTube(const Options& o) {
-    const RatingRun run = runRating(ratingTexts(o), o.unit());
+    std::optional<SuctionExchanger> exchanger;
+    if (o.has("--suction-hx")) {
+        exchanger = exchangerOf(o, o.unit());
+        // An exchanger that cannot belong to the tube is a command line that cannot be.
+        const RatingRequest request = checkRatingRequest(ratingTexts(o), o.unit());
+        if (request.ok()) {
+            if (auto problem =
+                    exchangerFitProblem(*exchanger, request.diameterFt, request.lengthFt)) {
+                printTo(stderr, "capillary-size: {}\n", *problem);
+                return kUsage;
+            }
+        }
+    }
+    const RatingRun run = runRating(ratingTexts(o), o.unit(), exchanger);
     if (o.json) {
         printJson(toJson(run), stdout);
     } else {

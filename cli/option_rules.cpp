@@ -13,6 +13,7 @@
 #include "engine/analysis/catalogue_tubes.h"
 #include "engine/core/fixed_point.h"
 #include "engine/core/numeric_text.h"
+#include "exchanger_options.h"
 
 namespace capillary::cli {
 namespace {
@@ -31,7 +32,7 @@ struct Refusal {
 bool isMode(const Options& o, Mode mode) { return modeOf(o) == mode; }
 
 // Checked in this order; the first option given against a rule is named.
-const std::array<Refusal, 11> kRefusals{{
+const std::array<Refusal, 15> kRefusals{{
     {[](const Options& o) { return isMode(o, Mode::Validate); },
      {kAnyOtherOption},
      "cannot be combined with --validate"},
@@ -43,13 +44,25 @@ const std::array<Refusal, 11> kRefusals{{
      "needs --properties"},
     {[](const Options& o) { return !isMode(o, Mode::Batch); }, {"--jobs"}, "needs --batch"},
     {[](const Options& o) { return isMode(o, Mode::Rate); },
-     {kProjectFileArgument, "--capacity", "--superheat", "--max-dp", "--bores", "--check",
-      "--profile", "--tubes", "--batch", "--report", "--customer", "--project", "--note"},
+     {kProjectFileArgument, "--capacity", "--max-dp", "--bores", "--check", "--profile", "--tubes",
+      "--batch", "--report", "--customer", "--project", "--note"},
      "cannot be combined with --rate"},
     {[](const Options& o) { return !isMode(o, Mode::Rate); },
      {"--bore", "--tube-length"},
      "needs --rate"},
     {[](const Options& o) { return !o.tubes; }, {"--bore-tolerance"}, "needs --tubes"},
+    {[](const Options& o) { return isMode(o, Mode::Rate) && !o.has("--suction-hx"); },
+     {"--superheat"},
+     "cannot be combined with --rate without --suction-hx"},
+    {[](const Options& o) { return !o.has("--suction-hx"); },
+     {"--hx-length", "--hx-inlet", "--suction-bore", "--capillary-od"},
+     "needs --suction-hx"},
+    {[](const Options& o) { return !isMode(o, Mode::Rate) && !o.tubes; },
+     {"--suction-hx"},
+     "needs --rate or --tubes"},
+    {[](const Options& o) { return o.suctionHx != "concentric"; },
+     {"--capillary-od"},
+     "needs --suction-hx concentric"},
     {[](const Options& o) { return isMode(o, Mode::ProjectFile); },
      {kDesignOptions, "--units", "--batch"},
      "cannot be combined with a project file"},
@@ -174,6 +187,7 @@ std::optional<std::string> usageProblem(const Options& o) {
     if (std::optional<std::string> refusal = refusalOf(o)) return refusal;
     if (std::optional<std::string> empty = emptyValue(o)) return empty;
     if (std::optional<std::string> replaced = reportReplacesProject(o)) return replaced;
+    if (std::optional<std::string> exchanger = exchangerUsageProblem(o)) return exchanger;
     if (o.has("--jobs")) {
         const std::optional<int> jobs = wholeNumber(o.jobs);
         if (!jobs || *jobs < 1 || *jobs > kMaxJobs) {

@@ -8,6 +8,8 @@
 #include "engine/analysis/second_opinion.h"
 #include "engine/core/fixed_point.h"
 #include "engine/core/units.h"
+#include "exchanger_options.h"
+#include "json_output.h"
 #include "stream_print.h"
 
 namespace capillary::cli {
@@ -24,6 +26,32 @@ std::string chartLine(const Result<FlowRating>& chart, UnitSystem unit) {
 
 nlohmann::ordered_json flowJson(const FlowRating& flow) {
     return {{"massFlowLbPerH", flow.massFlowLbPerH}, {"capacityTons", flow.capacityTons}};
+}
+
+// Heat per hour, in Btu/h or W.
+std::string heatText(double btuPerHour, UnitSystem unit) {
+    constexpr double kWattPerBtuPerHour = 0.29307107;
+    return unit == UnitSystem::Metric ? formatFixed(btuPerHour * kWattPerBtuPerHour, 1) + " W"
+                                      : formatFixed(btuPerHour, 1) + " Btu/h";
+}
+
+std::string exchangerLine(const ExchangerRating& r, UnitSystem unit) {
+    return fmt::format(
+        "{}, {}, heat duty {} per circuit, suction gas leaving the exchanger at {}, last flash at "
+        "{} from the inlet",
+        flowLine({r.massFlowLbPerH, r.capacityTons}, unit), r.choked ? "choked" : "not choked",
+        heatText(r.heatDutyBtuPerH, unit), figureText(Figure::Temperature, r.suctionOutletF, unit),
+        figureText(Figure::Length, r.flashPointFt, unit));
+}
+
+nlohmann::ordered_json exchangerRatingJson(const ExchangerRating& r) {
+    return {{"massFlowLbPerH", r.massFlowLbPerH},
+            {"capacityTons", r.capacityTons},
+            {"choked", r.choked},
+            {"heatDutyBtuPerH", r.heatDutyBtuPerH},
+            {"suctionOutletF", r.suctionOutletF},
+            {"flashPointFt", r.flashPointFt},
+            {"adiabaticMassFlowLbPerH", orNull(r.adiabaticMassFlowLbPerH)}};
 }
 
 nlohmann::ordered_json inputsJson(const RatingRun& run) {
@@ -43,6 +71,10 @@ void printText(const RatingRun& run, std::FILE* out, std::FILE* err) {
                     homogeneous->choked ? "choked" : "not choked");
         }
         printTo(out, "ASHRAE Chart : {}\n", chartLine(ratings->chart, run.unit));
+        if (run.withExchanger && *run.withExchanger) {
+            printTo(out, "Suction-Line Exchanger : {}\n",
+                    exchangerLine(**run.withExchanger, run.unit));
+        }
     }
     if (run.exitCode() == kSized) return;
     std::fflush(out);  // the chart's line stays ahead of the error where both streams meet
@@ -67,6 +99,20 @@ nlohmann::ordered_json toJson(const RatingRun& run) {
     }
     json["chart"] = ratings.chart ? flowJson(*ratings.chart) : nlohmann::ordered_json(nullptr);
     if (!ratings.chart) json["chartNote"] = ratings.chart.reason();
+    if (run.withExchanger) {
+        if (*run.withExchanger) {
+            json["suctionHx"] = exchangerRatingJson(**run.withExchanger);
+        } else {
+            json["suctionHx"] = nullptr;
+            json["suctionHxNote"] = run.withExchanger->reason();
+            if (!json.contains("error")) {
+                json["error"] = run.errorMessage();
+                json["field"] = nullptr;
+                json["option"] = nullptr;
+            }
+        }
+        json["suctionHxInputs"] = cli::exchangerJson(*run.exchanger);
+    }
     json["units"] = unitSystemName(run.unit);
     json["inputs"] = inputsJson(run);
     return json;

@@ -8,6 +8,18 @@
 
 namespace capillary {
 
+std::string exchangerAssumptions(ExchangerKind kind) {
+    std::string words =
+        "Homogeneous flow, no delayed flashing, perfect thermal contact, no pressure drop in the "
+        "suction line.";
+    if (kind == ExchangerKind::Lateral) {
+        words +=
+            " Perfect contact with the suction line's whole bore is the upper bound of a soldered "
+            "joint.";
+    }
+    return words;
+}
+
 Result<ExchangerTubes> exchangerTubes(const TubeAnalysis& analysis,
                                       const SuctionExchanger& exchanger,
                                       std::optional<double> boreToleranceIn) {

@@ -35,6 +35,10 @@ Result<ExchangerTubes> exchangerTubes(const TubeAnalysis& analysis,
                                       const SuctionExchanger& exchanger,
                                       std::optional<double> boreToleranceIn = std::nullopt);
 
+// What the lengths with an exchanger assume, said beside them; for a soldered (lateral) joint,
+// that its figures are an upper bound.
+std::string exchangerAssumptions(ExchangerKind kind);
+
 // The sentence the tables of lengths carry: adiabatic, or with the exchanger as given.
 inline constexpr std::string_view kWithExchangerModel =
     "the homogeneous model with the suction-line exchanger";

@@ -18,4 +18,11 @@ TubeRatings rateTube(const RatingRequest& r, UnitSystem unit) {
     return TubeRatings{std::move(homogeneous), std::move(chart)};
 }
 
+Result<ExchangerRating> rateTubeWithExchanger(const RatingRequest& r,
+                                              const SuctionExchanger& exchanger) {
+    const auto march = ExchangerMarch::prepare(r.conditions, exchanger);
+    if (!march) return march.error();
+    return rateWithExchanger(*march, r.diameterFt, r.lengthFt, r.circuits);
+}
+
 }  // namespace capillary
