@@ -42,6 +42,7 @@ struct Exchange {
     Duct duct;
     double massFlowLbPerH;
     double evaporatingF;
+    double condensingF;  // the highest pressure's dew point: no step's end lies above it
     double capillaryArea;
     double capillaryPerimeter;
     double suctionArea;
@@ -243,14 +244,14 @@ Result<std::optional<StepResult>> StepSolver::secant(double guessF, double slope
     // A mismatch this small, against forces of the order of the pressure's, is met.
     const double tolerance = kMismatchTolerancePsi * kPressureForce;
     const auto reached = [&] { return std::optional(StepResult{StepEnd::Reached, last_}); };
-    double t0 = std::clamp(guessF, ex_.evaporatingF, startF + 1.0);
+    double t0 = std::clamp(guessF, ex_.evaporatingF, std::min(startF + 1.0, ex_.condensingF));
     auto g0 = mismatchAt(t0);
     if (!g0) return g0.error();
     if (std::abs(*g0) <= tolerance) return reached();
     double t1 = std::isfinite(slopeHint) && slopeHint < 0 ? t0 - *g0 / slopeHint
                                                           : t0 + (*g0 > 0 ? 1e-3 : -1e-3);
     for (int pass = 0; pass < kSecantPasses; ++pass) {
-        t1 = std::max(t1, ex_.evaporatingF);
+        t1 = std::clamp(t1, ex_.evaporatingF, ex_.condensingF);
         auto g1 = mismatchAt(t1);
         if (!g1) return g1.error();
         if (t1 != t0) slope_ = (*g1 - *g0) / (t1 - t0);
@@ -274,7 +275,8 @@ Result<StepResult> StepSolver::solve(double guessF, double slopeHint) {
     if (!quick) return quick.error();
     if (*quick) return **quick;
     const double startF = a_.state.saturationF;
-    return bracketFrom(std::clamp(guessF, ex_.evaporatingF, startF + 1.0));
+    return bracketFrom(
+        std::clamp(guessF, ex_.evaporatingF, std::min(startF + 1.0, ex_.condensingF)));
 }
 
 Result<StepResult> StepSolver::bracketFrom(double t) {
@@ -284,7 +286,8 @@ Result<StepResult> StepSolver::bracketFrom(double t) {
     double stride = std::max(std::abs(startF - t), 1e-3);
     if (*g > 0) {  // the pressure fell too far: search upwards
         for (int pass = 0; pass < kMaxPasses; ++pass) {
-            const double up = t + stride;
+            if (t >= ex_.condensingF) break;
+            const double up = std::min(t + stride, ex_.condensingF);
             const auto gUp = mismatchAt(up);
             if (!gUp) return gUp.error();
             if (*gUp <= 0) return settle(t, *g, up, *gUp);
@@ -461,6 +464,7 @@ Exchange exchangeFor(const ExchangerProperties& properties, const TubeConditions
                 ductFor(c.refrigerant, diameterFt, massFlowLbPerH),
                 massFlowLbPerH,
                 c.evaporatingF,
+                c.condensingF,
                 kPi * diameterFt * diameterFt / 4,
                 kPi * diameterFt,
                 0.0,
@@ -517,14 +521,18 @@ Result<SettledDuty> settleDuty(const Exchange& ex, const Stream& start, double e
         double trial = 0.0;
         if (k == 0) {
             trial = guess ? guess->at.duty : 0.0;
+        } else if (!last.ran() && !low) {
+            trial = 0.0;  // the guess took too little heat: from the coldest gas, as without one
+        } else if (k == 1 && guess && guess->slope < 0) {
+            trial = last.duty - last.mismatch / guess->slope;
         } else if (k == 1) {
-            trial = guess && guess->slope < 0 ? last.duty - last.mismatch / guess->slope
-                                              : last.duty + last.mismatch;
+            trial = last.duty + last.mismatch;
         } else if (previous.ran() && last.ran() && last.mismatch != previous.mismatch) {
             trial = secantStep(previous, last);
         } else {
             trial = low && high ? (low->duty + high->duty) / 2 : last.duty + last.mismatch;
         }
+        if (!std::isfinite(trial)) trial = low && high ? (low->duty + high->duty) / 2 : 0.0;
         if (low && high) {
             const bool inside =
                 trial > std::min(low->duty, high->duty) && trial < std::max(low->duty, high->duty);
@@ -536,7 +544,7 @@ Result<SettledDuty> settleDuty(const Exchange& ex, const Stream& start, double e
         s.suctionEnthalpy = ex.properties.suctionInletEnthalpy() + trial;
         auto run = runExchanger(ex, s, endFt, steps);
         if (!run) return run.error();
-        if (k == 0 && !guess && run->end != ExchangerFlowEnd::Outlet) {
+        if (trial == 0 && run->end != ExchangerFlowEnd::Outlet) {
             return SettledDuty{std::move(*run), {}, slope};  // even the coldest gas cannot hold it
         }
         previous = last;
