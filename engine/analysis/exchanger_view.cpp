@@ -43,11 +43,11 @@ TableView exchangerTable(const CatalogueTubes& adiabatic, const ExchangerTubes* 
         const bool suggested = modelled ? with[i].suggested : without[i].suggested;
         std::string note = modelled ? tubes->reasons[i] : std::string();
         if (note.empty() && suggested) note = "suggested";
-        table.rows.push_back({{without[i].bore, modelled ? with[i].length : none,
-                               modelled ? with[i].shortest : none,
-                               modelled ? with[i].longest : none, without[i].length, note},
-                              suggested ? RowMark::Chosen : RowMark::None,
-                              {}});
+        table.rows.push_back(
+            {{without[i].bore, modelled ? with[i].length : none, modelled ? with[i].shortest : none,
+              modelled ? with[i].longest : none, without[i].length, note},
+             suggested ? RowMark::Chosen : RowMark::None,
+             {}});
     }
     return table;
 }
@@ -78,8 +78,8 @@ ChartSeries series(std::string name, SeriesColour colour, SeriesStyle style, dou
 // capillary's flow marked where it happens.
 ChartView streamChart(const ExchangerFlow& flow, double boreIn, UnitSystem unit) {
     ChartView chart;
-    chart.title = "Both streams along the exchanger, " + figureText(Figure::Bore, boreIn, unit) +
-                  " bore";
+    chart.title =
+        "Both streams along the exchanger, " + figureText(Figure::Bore, boreIn, unit) + " bore";
     chart.x.title = figureHeading("Length from the inlet", Figure::Length, unit);
     chart.y.title = figureHeading("Temperature", Figure::Temperature, unit);
     const auto at = [unit](double feet) { return figureValue(Figure::Length, feet, unit); };
@@ -91,8 +91,8 @@ ChartView streamChart(const ExchangerFlow& flow, double boreIn, UnitSystem unit)
     ChartSeries capillary = series("Capillary", SeriesColour::Length, SeriesStyle::Line, 2);
     ChartSeries suction = series("Suction gas", SeriesColour::Second, SeriesStyle::Line, 2);
     for (const ExchangerPoint& p : flow.exchanger) {
-        capillary.points.push_back(
-            {at(p.lengthFt), degrees(p.capillaryF), readOut("Capillary", p.lengthFt, p.capillaryF)});
+        capillary.points.push_back({at(p.lengthFt), degrees(p.capillaryF),
+                                    readOut("Capillary", p.lengthFt, p.capillaryF)});
         suction.points.push_back(
             {at(p.lengthFt), degrees(p.suctionF), readOut("Suction gas", p.lengthFt, p.suctionF)});
     }
@@ -105,9 +105,9 @@ ChartView streamChart(const ExchangerFlow& flow, double boreIn, UnitSystem unit)
     for (const PhaseChange& change : flow.phaseChanges) {
         const double f = flow.profile.empty() ? 0.0 : capillaryTemperatureAt(flow, change.lengthFt);
         ChartSeries& marks = change.flash ? flashes : condenses;
-        marks.points.push_back({at(change.lengthFt), degrees(f),
-                                readOut(change.flash ? "Flashes" : "Condenses again",
-                                        change.lengthFt, f)});
+        marks.points.push_back(
+            {at(change.lengthFt), degrees(f),
+             readOut(change.flash ? "Flashes" : "Condenses again", change.lengthFt, f)});
     }
     for (ChartSeries* marks : {&flashes, &condenses}) {
         if (!marks->points.empty()) chart.series.push_back(std::move(*marks));
