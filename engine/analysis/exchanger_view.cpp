@@ -1,6 +1,7 @@
 #include "engine/analysis/exchanger_view.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/analysis/analysis_rows.h"
 #include "engine/analysis/exchanger_tubes.h"
@@ -33,7 +34,9 @@ TableView exchangerTable(const CatalogueTubes& adiabatic, const ExchangerTubes* 
                "Band: the length with the exchanger at the bore plus the tolerance"),
         column("Adiabatic\nlength", Figure::Length, unit,
                "The bore's length without the exchanger, as on the Tubes tab"),
-        column("Note", "Why a bore has no length with the exchanger; the suggested tube")};
+        column("Note",
+               "The suggested tube, or a bore without a length with the exchanger (the "
+               "sentences above say why)")};
     const std::vector<CatalogueRowTexts> without = catalogueRowTexts(adiabatic, unit);
     const std::vector<CatalogueRowTexts> with =
         tubes ? catalogueRowTexts(tubes->withExchanger, unit) : std::vector<CatalogueRowTexts>{};
@@ -41,8 +44,8 @@ TableView exchangerTable(const CatalogueTubes& adiabatic, const ExchangerTubes* 
     for (std::size_t i = 0; i < without.size(); ++i) {
         const bool modelled = i < with.size();
         const bool suggested = modelled ? with[i].suggested : without[i].suggested;
-        std::string note = modelled ? tubes->reasons[i] : std::string();
-        if (note.empty() && suggested) note = "suggested";
+        const bool noLength = modelled && !tubes->reasons[i].empty();
+        const std::string note = noLength ? "no length" : suggested ? "suggested" : "";
         table.rows.push_back(
             {{without[i].bore, modelled ? with[i].length : none, modelled ? with[i].shortest : none,
               modelled ? with[i].longest : none, without[i].length, note},
@@ -115,6 +118,42 @@ ChartView streamChart(const ExchangerFlow& flow, double boreIn, UnitSystem unit)
     return chart;
 }
 
+// Why bores have no length with the exchanger: a sentence for each reason, naming its bores in
+// the table's order ("0.026 to 0.059 in" for a run of them).
+std::vector<std::string> reasonSentences(const ExchangerTubes& tubes, UnitSystem unit) {
+    std::vector<std::string> reasons;
+    std::vector<std::vector<std::size_t>> bores;
+    for (std::size_t i = 0; i < tubes.reasons.size(); ++i) {
+        if (tubes.reasons[i].empty()) continue;
+        const auto known = std::find(reasons.begin(), reasons.end(), tubes.reasons[i]);
+        if (known == reasons.end()) {
+            reasons.push_back(tubes.reasons[i]);
+            bores.push_back({i});
+        } else {
+            bores[static_cast<std::size_t>(known - reasons.begin())].push_back(i);
+        }
+    }
+    const auto bore = [&](std::size_t i) {
+        return figureNumber(Figure::Bore, tubes.withExchanger.tubes[i].boreIn, unit);
+    };
+    std::vector<std::string> sentences;
+    for (std::size_t r = 0; r < reasons.size(); ++r) {
+        const std::vector<std::size_t>& run = bores[r];
+        std::string named;
+        if (run.size() > 2 && run.back() - run.front() + 1 == run.size()) {
+            named = bore(run.front()) + " to " + bore(run.back());
+        } else {
+            for (std::size_t k = 0; k < run.size(); ++k) {
+                named += (k == 0 ? "" : k + 1 == run.size() ? " and " : ", ") + bore(run[k]);
+            }
+        }
+        const std::string unitWord(figureFormat(Figure::Bore, unit).unit);
+        sentences.push_back("No length for the " + named + " " + unitWord +
+                            (run.size() == 1 ? " bore: " : " bores: ") + reasons[r] + ".");
+    }
+    return sentences;
+}
+
 std::string dutyLine(const ExchangerTubes& tubes, const CalculatedDesign& calculated) {
     const UnitSystem unit = calculated.unit;
     return "Heat duty " + figureText(Figure::HeatDuty, tubes.heatDutyBtuPerH, unit) +
@@ -159,6 +198,7 @@ ExchangerView exchangerView(const TubeAnalysis& analysis,
     if (exchanger->kind == ExchangerKind::Lateral) view.model += " " + std::string(kLateralContact);
     view.table = exchangerTable(tubes->adiabatic, &*tubes, unit);
     view.suggestion = tubes->withExchanger.suggestionReason;
+    view.reasons = reasonSentences(*tubes, unit);
     if (tubes->shown && tubes->shownBoreIn) {
         view.duty = dutyLine(*tubes, analysis.calculated);
         view.chart = streamChart(*tubes->shown, *tubes->shownBoreIn, unit);

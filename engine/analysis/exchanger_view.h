@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/analysis/analysis_views.h"
 #include "engine/analysis/tube_analysis.h"
@@ -29,7 +30,8 @@ struct ExchangerView {
     std::string model;  // the assumptions; or why the lengths are adiabatic
     TableView table;
     std::string suggestion;
-    std::string duty;  // the suggested tube's heat duty; empty without one
+    std::vector<std::string> reasons;  // why bores have no length with the exchanger
+    std::string duty;                  // the suggested tube's heat duty; empty without one
     ChartView chart;
 };
 ExchangerView exchangerView(const TubeAnalysis& analysis,

@@ -2,6 +2,7 @@
 #include "ui_ExchangerTab.h"
 
 #include <QSignalBlocker>
+#include <QTableWidget>
 
 #include <cmath>
 
@@ -40,7 +41,8 @@ ExchangerTab::ExchangerTab(QWidget* parent)
         enableInputs();
         showExchanger(false);
     });
-    connect(ui_->SuctionLine, &QComboBox::currentIndexChanged, this, [this] { showExchanger(false); });
+    connect(ui_->SuctionLine, &QComboBox::currentIndexChanged, this,
+            [this] { showExchanger(false); });
     for (QLineEdit* field :
          {ui_->InletLength, ui_->ExchangerLength, ui_->CapillaryOuter, ui_->Superheat}) {
         connect(field, &QLineEdit::editingFinished, this, [this] { showExchanger(false); });
@@ -88,11 +90,11 @@ void ExchangerTab::fillInputs(UnitSystem unit) {
     ui_->InletUnit->setText(length);
     ui_->LengthUnit->setText(length);
     ui_->OuterUnit->setText(toQString(figureFormat(Figure::Bore, unit).unit));
-    ui_->SuperheatUnit->setText(
-        toQString(figureFormat(Figure::TemperatureDifference, unit).unit));
+    ui_->SuperheatUnit->setText(toQString(figureFormat(Figure::TemperatureDifference, unit).unit));
     ui_->CapillaryOuter->setPlaceholderText(metric ? QStringLiteral("bore + 1.27")
                                                    : QStringLiteral("bore + 0.05"));
     ui_->ExchangerProblem->clear();
+    ui_->ExchangerProblem->hide();
     enableInputs();
 }
 
@@ -108,33 +110,38 @@ void ExchangerTab::showExchanger(bool newDesign) {
     if (!analysis_) return;
     const UnitSystem unit = analysis_->calculated.unit;
     std::optional<SuctionExchanger> exchanger;
+    QString problem;
     if (const int kind = ui_->ExchangerKind->currentIndex(); kind != kNone) {
         const double boreIn = ui_->SuctionLine->currentData().toDouble();
         const SuctionLineSize line{{}, 0.0, boreIn};
-        const ExchangerEntry entry = exchangerFromTexts(
-            kKinds[kind - 1], line,
-            {text(ui_->InletLength), text(ui_->ExchangerLength), text(ui_->CapillaryOuter),
-             text(ui_->Superheat)},
-            unit);
+        const ExchangerEntry entry =
+            exchangerFromTexts(kKinds[kind - 1], line,
+                               {text(ui_->InletLength), text(ui_->ExchangerLength),
+                                text(ui_->CapillaryOuter), text(ui_->Superheat)},
+                               unit);
         if (entry.problem) {
-            ui_->ExchangerProblem->setText(sentence(entry.problem->reason));
-            // The last good figures stay beneath the message; a new design has none yet.
-            if (!newDesign) return;
+            problem = sentence(entry.problem->reason);
         } else {
             exchanger = entry.exchanger;
-            ui_->ExchangerProblem->clear();
         }
-    } else {
-        ui_->ExchangerProblem->clear();
     }
+    ui_->ExchangerProblem->setText(problem);
+    ui_->ExchangerProblem->setHidden(problem.isEmpty());
+    // The last good figures stay beneath the message; a new design has none yet, so its lengths
+    // are adiabatic until the input is corrected.
+    if (!problem.isEmpty() && !newDesign) return;
     const ExchangerView view = exchangerView(*analysis_, exchanger, defaultBoreToleranceIn(unit));
-    ui_->ExchangerModel->setText(ui_->ExchangerProblem->text().isEmpty()
-                                     ? toQString(view.model)
-                                     : QStringLiteral("Adiabatic lengths until the exchanger's inputs are "
-                                          "corrected."));
+    ui_->ExchangerModel->setText(
+        problem.isEmpty()
+            ? toQString(view.model)
+            : QStringLiteral("Adiabatic lengths until the exchanger's inputs are corrected."));
     fillTable(*ui_->ExchangerTable, view.table);
     keepColumnsWhole(*ui_->ExchangerTable);
     ui_->ExchangerSuggestion->setText(toQString(view.suggestion));
+    QStringList reasons;
+    for (const std::string& reason : view.reasons) reasons << toQString(reason);
+    ui_->ExchangerReasons->setText(reasons.join(QLatin1Char(' ')));
+    ui_->ExchangerReasons->setHidden(reasons.isEmpty());
     ui_->ExchangerDuty->setText(toQString(view.duty));
     ui_->ExchangerDuty->setHidden(view.duty.empty());
     ui_->ExchangerChartPanel->showView(view.chart, stale());

@@ -60,9 +60,7 @@ TEST(ExchangerView, EachKindSaysWhatItsLengthsAssume) {
             const TableRow& row = view.table.rows[i];
             EXPECT_EQ(row.cells[0], tubes.table.rows[i].cells[0]);
             EXPECT_EQ(row.cells[4], tubes.table.rows[i].cells[1]);
-            // A bore without a length with the exchanger says why.
-            const bool reason = !row.cells[5].empty() && row.cells[5] != "suggested";
-            EXPECT_EQ(row.cells[1] == "—", !c.modelled || reason) << row.cells[5];
+            EXPECT_EQ(row.cells[1] == "—", !c.modelled || row.cells[5] == "no length");
             if (row.mark == RowMark::Chosen) {
                 ++suggested;
                 EXPECT_EQ(row.cells[5], "suggested");
@@ -77,6 +75,11 @@ TEST(ExchangerView, EachKindSaysWhatItsLengthsAssume) {
 TEST(ExchangerView, SuggestedTubesDutyAndStreams) {
     const ExchangerView view = exchangerView(fridge(), domesticExchanger(UnitSystem::English),
                                              defaultBoreToleranceIn(UnitSystem::English));
+    // The narrowest bore's flow flashes and reaches the evaporating temperature before the
+    // exchanger.
+    EXPECT_EQ(view.reasons, std::vector<std::string>{"No length for the 0.026 in bore: the flow "
+                                                     "ends inside the inlet section, before the "
+                                                     "exchanger."});
     EXPECT_TRUE(view.duty.starts_with("Heat duty ")) << view.duty;
     EXPECT_NE(view.duty.find(" Btu/h, suction gas leaving the exchanger at "), std::string::npos);
     EXPECT_TRUE(view.duty.ends_with(" ft from the inlet.")) << view.duty;

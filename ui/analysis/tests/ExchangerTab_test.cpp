@@ -104,7 +104,9 @@ void ExchangerTabTest::isTheLastTabAndStartsFromTheDomesticExchanger() {
     const int suggested = suggestedRow(table);
     QVERIFY(suggested >= 0);
     QCOMPARE(table->item(suggested, 5)->text(), QStringLiteral("suggested"));
-    QVERIFY(part<QLabel>(window, "ExchangerSuggestion")->text().startsWith("The " + table->item(suggested, 0)->text()));
+    QVERIFY(part<QLabel>(window, "ExchangerSuggestion")
+                ->text()
+                .startsWith("The " + table->item(suggested, 0)->text()));
 }
 
 void ExchangerTabTest::outerDiameterOnlyForConcentric_data() {
@@ -141,11 +143,15 @@ void ExchangerTabTest::refusedInputIsNamedAndTheTableStays_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("negative inlet") << "InletLength" << "-1"
+    QTest::newRow("negative inlet") << "InletLength"
+                                    << "-1"
                                     << "The inlet section's length is negative or not a number.";
-    QTest::newRow("words") << "ExchangerLength" << "four"
+    QTest::newRow("words") << "ExchangerLength"
+                           << "four"
                            << "The exchanger's length is not a number.";
-    QTest::newRow("decimal comma") << "Superheat" << "1,5" << "The superheat is not a number.";
+    QTest::newRow("decimal comma") << "Superheat"
+                                   << "1,5"
+                                   << "The superheat is not a number.";
 }
 
 void ExchangerTabTest::refusedInputIsNamedAndTheTableStays() {
