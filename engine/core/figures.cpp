@@ -56,6 +56,7 @@ constexpr FigureRow kFigures[] = {
      {"Btu/lb·°F", 3, 0},
      {"kJ/kg·K", 3, 0},
      kJoulePerKgKelvinPerBtuPerLbF / 1000},
+    {Figure::HeatDuty, {"Btu/h", 3, 0}, {"W", 3, 0}, kWattPerBtuPerHour},
 };
 
 const FigureRow& figureRow(Figure figure) {

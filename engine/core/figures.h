@@ -31,6 +31,7 @@ enum class Figure {
     Viscosity,              // lb/(ft·h), µPa·s
     Conductivity,           // Btu/h·ft·°F, W/m·K
     HeatCapacity,           // Btu/lb·°F, kJ/kg·K
+    HeatDuty,               // Btu/h, W: the heat an exchanger moves
 };
 
 struct FigureFormat {

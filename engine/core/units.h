@@ -44,5 +44,7 @@ inline constexpr double kLbPerFtHourPerPascalSecond = 2419.0883105141325;
 inline constexpr double kWattPerMetreKelvinPerBtuPerHourFootF = 1.7307346663713912;
 // Btu (IT) per pound and °F in J/(kg·K).
 inline constexpr double kJoulePerKgKelvinPerBtuPerLbF = 4186.8;
+// Btu (IT) per hour in W: 1055.05585262 J / 3600 s.
+inline constexpr double kWattPerBtuPerHour = 1055.05585262 / 3600.0;
 
 }  // namespace capillary

@@ -1,6 +1,12 @@
 #include "engine/input/exchanger_choices.h"
 
 #include <array>
+#include <iomanip>
+#include <iterator>
+#include <locale>
+#include <sstream>
+
+#include "engine/core/numeric_text.h"
 
 namespace capillary {
 namespace {
@@ -29,6 +35,77 @@ SuctionExchanger domesticExchanger(UnitSystem unit) {
     x.suctionBoreFt = kSizes[metric ? 4 : 1].boreIn / kInchesPerFoot;
     x.superheatF = 0.0;
     return x;
+}
+
+namespace {
+
+double metres(UnitSystem unit) { return unit == UnitSystem::Metric ? kMetrePerFoot : 1.0; }
+double millimetres(UnitSystem unit) {
+    return unit == UnitSystem::Metric ? kMillimetresPerInch : 1.0;
+}
+
+// A figure as a field holds it: four significant figures, no trailing zeros ("1.5", "0.45").
+std::string fieldText(double value) {
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text << std::setprecision(4) << value;
+    return text.str();
+}
+
+}  // namespace
+
+ExchangerTexts exchangerTexts(const SuctionExchanger& x, UnitSystem unit) {
+    ExchangerTexts texts;
+    texts.inletLength = fieldText(x.inletLengthFt * metres(unit));
+    texts.length = fieldText(x.lengthFt * metres(unit));
+    if (x.capillaryOuterFt) {
+        texts.capillaryOuter = fieldText(*x.capillaryOuterFt * kInchesPerFoot * millimetres(unit));
+    }
+    texts.superheat = fieldText(unit == UnitSystem::Metric
+                                    ? toMetric(Quantity::TemperatureDifference, x.superheatF)
+                                    : x.superheatF);
+    return texts;
+}
+
+ExchangerEntry exchangerFromTexts(ExchangerKind kind, const SuctionLineSize& suctionLine,
+                                  const ExchangerTexts& texts, UnitSystem unit) {
+    ExchangerEntry entry;
+    SuctionExchanger& x = entry.exchanger;
+    x.kind = kind;
+    x.suctionBoreFt = suctionLine.boreIn / kInchesPerFoot;
+    const struct {
+        const std::string& text;
+        ExchangerInput input;
+        const char* reason;
+    } fields[] = {
+        {texts.inletLength, ExchangerInput::InletLength,
+         "the inlet section's length is not a number"},
+        {texts.length, ExchangerInput::Length, "the exchanger's length is not a number"},
+        {texts.capillaryOuter, ExchangerInput::CapillaryOuter,
+         "the capillary's outer diameter is not a number"},
+        {texts.superheat, ExchangerInput::Superheat, "the superheat is not a number"},
+    };
+    std::optional<double> values[std::size(fields)];
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const bool optional = fields[i].input == ExchangerInput::CapillaryOuter;
+        if (optional && (kind != ExchangerKind::Concentric ||
+                         fields[i].text.find_first_not_of(' ') == std::string::npos)) {
+            continue;
+        }
+        values[i] = parseNumericText(fields[i].text);
+        if (!values[i]) {
+            entry.problem = ExchangerProblem{fields[i].input, fields[i].reason};
+            return entry;
+        }
+    }
+    x.inletLengthFt = *values[0] / metres(unit);
+    x.lengthFt = *values[1] / metres(unit);
+    if (values[2]) x.capillaryOuterFt = *values[2] / millimetres(unit) / kInchesPerFoot;
+    x.superheatF = unit == UnitSystem::Metric
+                       ? toEnglish(Quantity::TemperatureDifference, *values[3])
+                       : *values[3];
+    entry.problem = exchangerProblem(x, 0.0, std::nullopt);
+    return entry;
 }
 
 }  // namespace capillary

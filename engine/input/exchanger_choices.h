@@ -3,7 +3,9 @@
 // The suction-line exchanger as a front end offers it: the common suction lines of household
 // refrigerators and freezers, and the exchanger a domestic design starts from.
 
+#include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/core/units.h"
@@ -27,5 +29,27 @@ std::span<const SuctionLineSize> suctionLineSizes();
 // makers lay it; the gas leaving the evaporator saturated, as a critically charged capillary
 // system runs, the exchanger doing the superheating.
 SuctionExchanger domesticExchanger(UnitSystem unit);
+
+// The exchanger's figures as a front end's fields hold them, in the design's units: the inlet
+// section's and the exchanger's lengths in ft or m, the capillary's outer diameter in in or mm
+// (empty: the capillary's bore and the usual wall), the superheat in °F or K.
+struct ExchangerTexts {
+    std::string inletLength;
+    std::string length;
+    std::string capillaryOuter;
+    std::string superheat;
+};
+
+ExchangerTexts exchangerTexts(const SuctionExchanger& exchanger, UnitSystem unit);
+
+// The exchanger of the kind and suction line given with the typed figures, or the first of them
+// that is not a number or that no capillary could have (exchangerProblem, whatever its bore).
+struct ExchangerEntry {
+    SuctionExchanger exchanger;
+    std::optional<ExchangerProblem> problem;
+};
+
+ExchangerEntry exchangerFromTexts(ExchangerKind kind, const SuctionLineSize& suctionLine,
+                                  const ExchangerTexts& texts, UnitSystem unit);
 
 }  // namespace capillary

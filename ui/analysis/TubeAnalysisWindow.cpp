@@ -13,6 +13,7 @@
 
 #include "ui/analysis/AlongTab.h"
 #include "ui/analysis/BoresTab.h"
+#include "ui/analysis/ExchangerTab.h"
 #include "ui/analysis/OpinionTab.h"
 #include "ui/analysis/RefrigerantTab.h"
 #include "ui/analysis/TubesTab.h"
@@ -61,6 +62,7 @@ TubeAnalysisWindow::TubeAnalysisWindow(PlatformServices& services, QWidget* pare
         {along_, QStringLiteral("&Along the tube")},
         {new OpinionTab, QStringLiteral("&Second opinion")},
         {new RefrigerantTab, QStringLiteral("&Refrigerant")},
+        {new ExchangerTab, QStringLiteral("S&uction-line heat exchanger")},
     };
     for (const auto& [tab, title] : tabs) {
         ui_->Tabs->addTab(tab, title);

@@ -21,9 +21,9 @@ class PlatformServices;
 
 // The tube analysis window: every standard bore of the last calculated design side by side,
 // the catalogue tubes at its flow, the flow along a bore by the homogeneous model, the second
-// opinion on the chosen tube and the refrigerant's saturated properties between the design's
-// temperatures, with the visible table or chart to copy or save, each under the design's line. It
-// only shows; it changes no design.
+// opinion on the chosen tube, the refrigerant's saturated properties between the design's
+// temperatures and the catalogue with a suction-line heat exchanger, with the visible table or
+// chart to copy or save, each under the design's line. It only shows; it changes no design.
 class TubeAnalysisWindow : public QWidget {
     Q_OBJECT
 

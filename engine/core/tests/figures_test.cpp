@@ -33,6 +33,8 @@ TEST(FigureTexts, OneLabelAndPrecisionPerQuantity) {
         {Figure::Conductivity, 0.05, UnitSystem::Metric, "0.0865 W/m·K"},
         {Figure::HeatCapacity, 0.25, UnitSystem::Metric, "1.05 kJ/kg·K"},
         {Figure::HeatCapacity, 0.25, UnitSystem::English, "0.250 Btu/lb·°F"},
+        {Figure::HeatDuty, 123.4, UnitSystem::English, "123 Btu/h"},
+        {Figure::HeatDuty, 123.4, UnitSystem::Metric, "36.2 W"},
         // A catalogue bore in its own series; a tie goes away from zero, as everywhere.
         {Figure::Bore, 0.075, UnitSystem::English, "0.075 in"},
         {Figure::Bore, 0.0625, UnitSystem::English, "0.063 in"},  // not "0.062"
