@@ -28,19 +28,13 @@ nlohmann::ordered_json flowJson(const FlowRating& flow) {
     return {{"massFlowLbPerH", flow.massFlowLbPerH}, {"capacityTons", flow.capacityTons}};
 }
 
-// Heat per hour, in Btu/h or W.
-std::string heatText(double btuPerHour, UnitSystem unit) {
-    constexpr double kWattPerBtuPerHour = 0.29307107;
-    return unit == UnitSystem::Metric ? formatFixed(btuPerHour * kWattPerBtuPerHour, 1) + " W"
-                                      : formatFixed(btuPerHour, 1) + " Btu/h";
-}
-
 std::string exchangerLine(const ExchangerRating& r, UnitSystem unit) {
     return fmt::format(
         "{}, {}, heat duty {} per circuit, suction gas leaving the exchanger at {}, last flash at "
         "{} from the inlet",
         flowLine({r.massFlowLbPerH, r.capacityTons}, unit), r.choked ? "choked" : "not choked",
-        heatText(r.heatDutyBtuPerH, unit), figureText(Figure::Temperature, r.suctionOutletF, unit),
+        figureText(Figure::HeatDuty, r.heatDutyBtuPerH, unit),
+        figureText(Figure::Temperature, r.suctionOutletF, unit),
         figureText(Figure::Length, r.flashPointFt, unit));
 }
 

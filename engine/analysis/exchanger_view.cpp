@@ -194,8 +194,7 @@ ExchangerView exchangerView(const TubeAnalysis& analysis,
         view.chart = emptyChart("No exchanger to show");
         return view;
     }
-    view.model = std::string(kExchangerAssumptions);
-    if (exchanger->kind == ExchangerKind::Lateral) view.model += " " + std::string(kLateralContact);
+    view.model = exchangerAssumptions(exchanger->kind);
     view.table = exchangerTable(tubes->adiabatic, &*tubes, unit);
     view.suggestion = tubes->withExchanger.suggestionReason;
     view.reasons = reasonSentences(*tubes, unit);

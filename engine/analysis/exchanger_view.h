@@ -11,13 +11,6 @@
 
 namespace capillary {
 
-// What the lengths with the exchanger leave out; a soldered joint's contact is less than perfect.
-inline constexpr std::string_view kExchangerAssumptions =
-    "Homogeneous flow, no delayed flashing, perfect thermal contact, no pressure drop in the "
-    "suction line.";
-inline constexpr std::string_view kLateralContact =
-    "Perfect contact with the suction line's whole bore is the upper bound of a soldered joint.";
-
 // The object names of the marks on the streams.
 inline constexpr std::string_view kFlashMark = "Flashes";
 inline constexpr std::string_view kCondensesMark = "CondensesAgain";

@@ -29,7 +29,9 @@ const ChartSeries* seriesMarked(const ChartView& chart, std::string_view mark) {
 TEST(ExchangerView, EachKindSaysWhatItsLengthsAssume) {
     SuctionExchanger concentric = domesticExchanger(UnitSystem::English);
     concentric.kind = ExchangerKind::Concentric;
-    const std::string assumptions(kExchangerAssumptions);
+    const std::string assumptions =
+        "Homogeneous flow, no delayed flashing, perfect thermal contact, no pressure drop in the "
+        "suction line.";
     const struct {
         const char* name;
         std::optional<SuctionExchanger> exchanger;
@@ -37,7 +39,10 @@ TEST(ExchangerView, EachKindSaysWhatItsLengthsAssume) {
         bool modelled;
     } cases[] = {
         {"lateral", domesticExchanger(UnitSystem::English),
-         assumptions + " " + std::string(kLateralContact), true},
+         assumptions +
+             " Perfect contact with the suction line's whole bore is the upper bound of a "
+             "soldered joint.",
+         true},
         {"concentric", concentric, assumptions, true},
         {"none", std::nullopt, "No exchanger: the lengths are adiabatic, as on the Tubes tab.",
          false},
