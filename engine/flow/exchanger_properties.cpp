@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/fixed_point.h"
 #include "engine/flow/reference_states.h"
 #include "engine/properties/saturated_properties.h"
 #include "engine/properties/vapor_state.h"
@@ -35,7 +36,7 @@ Result<std::vector<Node>> tabulate(double lowF, double highF, Fill&& fill) {
 Result<Node> suctionNode(Refrigerant r, double tF, double psia) {
     const auto gas = vaporStateAt(r, tF, psia);
     if (!gas) {
-        return Failure{gas.error().kind, "the suction gas at " + std::to_string(tF) +
+        return Failure{gas.error().kind, "the suction gas at " + formatFixed(tF, 1) +
                                              " °F has no properties: " + gas.reason()};
     }
     return Node{tF, gas->enthalpy, {gas->viscosity, gas->conductivity, gas->cp}};
