@@ -368,15 +368,6 @@ Result<ExchangerRun> runExchanger(const Exchange& ex, Stream start, double endFt
 
 namespace {
 
-FlowProfilePoint profilePoint(const Duct& duct, const FlashState& s, double lengthFt) {
-    return {s.temperatureF,
-            s.pressurePsia,
-            std::max(0.0, s.quality),
-            duct.massFluxPerS * s.specificVolume,
-            s.reynolds,
-            lengthFt};
-}
-
 Failure noConsistentFlow() {
     return {FailureKind::NotConverged,
             "no suction outlet temperature makes the capillary and the suction gas agree at this "
@@ -630,11 +621,7 @@ Result<std::monostate> outletSection(const Exchange& ex, const Stream& from, dou
     if (from.liquid) {
         // The liquid flashes at the bubble pressure of its own temperature, as at the inlet.
         const double liquidF = from.state.temperatureF;
-        const auto saturated = saturationAt(r, liquidF, "the liquid leaving the exchanger");
-        if (!saturated) return saturated.error();
-        auto flashF = r.isBlend() ? dewTemperatureAt(r, saturated->bubblePressurePsia,
-                                                     "the liquid's flashing pressure")
-                                  : Result<double>(liquidF);
+        const auto flashF = flashingPointF(r, liquidF, "the liquid leaving the exchanger");
         if (!flashF) return flashF.error();
         const double g2 = duct.massFluxPerS * duct.massFluxPerS;
         const double perPsi = kPressureForce * 2 * duct.diameterFt /

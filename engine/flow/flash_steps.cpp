@@ -32,11 +32,7 @@ Result<Inlet> inletOf(const TubeConditions& c) {
     const Refrigerant r = c.refrigerant;
     const auto liquid = condenserLiquid(c);
     if (!liquid) return liquid.error();
-    if (!r.isBlend()) return Inlet{liquid->condensingPsia, liquid->subcooledF};
-    const auto subcooled = saturationAt(r, liquid->subcooledF, "the liquid's inlet temperature");
-    if (!subcooled) return subcooled.error();
-    const auto flashF =
-        dewTemperatureAt(r, subcooled->bubblePressurePsia, "the liquid's flashing pressure");
+    const auto flashF = flashingPointF(r, liquid->subcooledF, "the liquid's inlet temperature");
     if (!flashF) return flashF.error();
     return Inlet{liquid->condensingPsia, *flashF};
 }
@@ -116,6 +112,13 @@ std::string invalidInputs(const TubeConditions& c, double diameterFt, double mas
     }
     if (!(c.subcoolingF >= 0)) return "the subcooling is below zero";
     return {};
+}
+
+Result<double> flashingPointF(Refrigerant r, double liquidF, std::string_view what) {
+    if (!r.isBlend()) return liquidF;
+    const auto saturated = saturationAt(r, liquidF, what);
+    if (!saturated) return saturated.error();
+    return dewTemperatureAt(r, saturated->bubblePressurePsia, "the liquid's flashing pressure");
 }
 
 Duct ductFor(Refrigerant refrigerant, double diameterFt, double massFlowLbPerH) {
@@ -252,6 +255,12 @@ Result<EnteringLiquid> enterLiquid(const TubeConditions& conditions, double step
     const double liquidLength = liquidRegionLength(duct, condensingPsia, *flash);
     if (!std::isfinite(liquidLength)) return noStepLength();
     return EnteringLiquid{condensingPsia, *flash, liquidLength};
+}
+
+FlowProfilePoint profilePoint(const Duct& duct, const FlashState& s, double lengthFt) {
+    const double velocity = duct.massFluxPerS * s.specificVolume;
+    const double quality = s.quality < 0 ? 0.0 : s.quality;
+    return {s.temperatureF, s.pressurePsia, quality, velocity, s.reynolds, lengthFt};
 }
 
 Result<bool> marchToEnd(const Duct& duct, double evaporatingF, double stepF,

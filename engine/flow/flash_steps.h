@@ -11,6 +11,7 @@
 
 #include "engine/core/result.h"
 #include "engine/core/units.h"
+#include "engine/flow/homogeneous_flow.h"
 #include "engine/flow/tube_conditions.h"
 #include "engine/properties/refrigerant.h"
 #include "engine/properties/saturated_properties.h"
@@ -37,6 +38,11 @@ struct Duct {
 // Why the march's inputs lie outside the model, empty when they do not.
 std::string invalidInputs(const TubeConditions& c, double diameterFt, double massFlowLbPerH,
                           double stepF);
+
+// The dew-point temperature of the pressure at which liquid at `liquidF` flashes: its own
+// temperature for a pure refrigerant, the dew point of its bubble pressure for a blend. `what`
+// names the liquid where the equations give no figure.
+Result<double> flashingPointF(Refrigerant r, double liquidF, std::string_view what);
 
 // A duct of the bore for the flow, its energy and start still to be set.
 Duct ductFor(Refrigerant refrigerant, double diameterFt, double massFlowLbPerH);
@@ -98,6 +104,10 @@ struct EnteringLiquid {
     double liquidLengthFt;
 };
 Result<EnteringLiquid> enterLiquid(const TubeConditions& conditions, double stepF, Duct& duct);
+
+// A state as a point of the profile along the tube; a liquid's quality, which the exchanger's
+// march carries on below zero, shows as zero.
+FlowProfilePoint profilePoint(const Duct& duct, const FlashState& s, double lengthFt);
 
 // The adiabatic two-phase march from points.back() (which stands at duct.inletF with the duct's
 // energy) down to `evaporatingF` in steps of `stepF`, or to the choke, appending its points.

@@ -15,11 +15,6 @@ namespace {
 
 using namespace flash;
 
-FlowProfilePoint profilePoint(const Duct& duct, const FlashState& s, double lengthFt) {
-    const double velocity = duct.massFluxPerS * s.specificVolume;
-    return {s.temperatureF, s.pressurePsia, s.quality, velocity, s.reynolds, lengthFt};
-}
-
 HomogeneousFlow toResult(const Duct& duct, double condensingPsia,
                          const std::vector<MarchPoint>& points, bool choked) {
     HomogeneousFlow flow;
